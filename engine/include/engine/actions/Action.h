@@ -1,0 +1,60 @@
+// Action: something a node does over time. step() advances it and reports the time it did
+// not use once it has finished, so sequences and repeats pass leftover time on exactly and
+// never drift from the frame clock.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Node;
+
+class Action : public Ref {
+ public:
+  // Finishing counts within this much of the duration, so that sums of 1/60 s steps land on
+  // the frame a human would expect.
+  static constexpr double kTimeEpsilon = 1e-9;
+  static constexpr double kRunning = -1.0;
+
+  // (Re)starts the action on `target`; repeats call it again for every cycle.
+  virtual void start(Node* target);
+  // Advances by `dt` seconds. Returns the unused part of dt (>= 0) once finished, else kRunning.
+  virtual double step(double dt) = 0;
+  bool isDone() const { return done_; }
+  Node* target() const { return target_; }
+  // Short name for dumps and logs ("MoveTo", "Sequence(MoveTo,CallFunc)").
+  virtual std::string describe() const = 0;
+
+ protected:
+  Node* target_ = nullptr;
+  bool done_ = false;
+};
+
+// An action with a duration; subclasses apply progress 0..1.
+class IntervalAction : public Action {
+ public:
+  explicit IntervalAction(double duration) : duration_(duration < 0 ? 0 : duration) {}
+  void start(Node* target) override;
+  double step(double dt) override;
+  double duration() const { return duration_; }
+
+ protected:
+  virtual void update(double progress) = 0;
+
+ private:
+  double duration_;
+  double elapsed_ = 0;
+};
+
+// An action that happens at once, on its first step.
+class InstantAction : public Action {
+ public:
+  double step(double dt) override;
+
+ protected:
+  virtual void perform() = 0;
+};
+
+}  // namespace engine

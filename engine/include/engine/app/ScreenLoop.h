@@ -1,0 +1,24 @@
+// ScreenLoop: the windowed frame loop. Events become touches and lifecycle changes; game time
+// advances in whole 1/60 s steps however fast the display runs; every display frame is drawn.
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+class Stage;
+
+struct LoopHooks {
+  // Called once per game step, before the step (scripted input, screenshots).
+  std::function<void()> beforeStep;
+  // Polled every display frame; true ends the loop.
+  std::function<bool()> shouldQuit;
+};
+
+// Pumps the platform's pending events into `stage`. False once the player asked to quit.
+bool pumpPlatformEvents(Stage& stage);
+
+// Runs until the window is closed or hooks.shouldQuit says so. Returns 0.
+int runScreenLoop(Stage& stage, const LoopHooks& hooks = {});
+
+}  // namespace engine

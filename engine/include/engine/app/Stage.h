@@ -1,0 +1,123 @@
+// Stage: the engine's centre. Owns the window, the clock, the running scene and the services
+// that nodes use (textures, actions, timers, touch). One Stage exists at a time; nodes reach
+// it through Stage::current().
+//
+// One step, always in this order: clock +1 frame, queued input, actions, timers, the scene
+// released by a replacement, then the orphan pool. Drawing is separate (render()).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/actions/ActionRunner.h"
+#include "engine/app/Window.h"
+#include "engine/files/FileLocations.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/TextureCache.h"
+#include "engine/time/FrameClock.h"
+#include "engine/time/TimerQueue.h"
+
+namespace engine {
+
+class Scene;
+class Application;
+class DrawContext;
+
+struct StageOptions {
+  int width = 640;
+  int height = 1136;
+  FileLocations files;
+  WindowFactory windowFactory = createNullWindow;
+};
+
+class Stage {
+ public:
+  explicit Stage(StageOptions options);
+  ~Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  static Stage* current();
+
+  // --- window ------------------------------------------------------------------------------
+  bool hasWindow() const { return window_ != nullptr; }
+  // Creates the window with the application's surface attributes. False (and one log line)
+  // when the platform cannot give one.
+  bool createWindow(const std::string& title);
+  Window* window() const { return window_.get(); }
+  Size windowSizeInPixels() const;
+
+  // --- scenes ------------------------------------------------------------------------------
+  void runScene(Scene* scene);
+  // At once. The old scene stops now but is freed at the end of the frame, so a handler of
+  // its own that asked for the switch can finish safely.
+  void replaceScene(Scene* scene);
+  Scene* runningScene() const { return running_.get(); }
+  // Counts replacements; touch dispatch stops when it changes mid-dispatch.
+  uint64_t sceneGeneration() const { return sceneGeneration_; }
+
+  // --- loop --------------------------------------------------------------------------------
+  void setFrameInterval(double seconds) { frameInterval_ = seconds; }
+  double frameInterval() const { return frameInterval_; }
+  void stopLoop() { loopRunning_ = false; }
+  void startLoop() { loopRunning_ = true; }
+  bool isLoopRunning() const { return loopRunning_; }
+  void setStatsVisible(bool visible) { statsVisible_ = visible; }
+  bool statsVisible() const { return statsVisible_; }
+
+  // One fixed step of game time (does nothing while the loop is stopped).
+  void step();
+  // Draws the running scene into the window and presents it.
+  void render();
+  const FrameClock& clock() const { return clock_; }
+  uint64_t frame() const { return clock_.frame(); }
+  double seconds() const { return clock_.seconds(); }
+
+  // --- application lifecycle ---------------------------------------------------------------
+  void enterBackground();
+  void enterForeground();
+  bool inBackground() const { return background_; }
+
+  // --- services ----------------------------------------------------------------------------
+  TextureCache& textures();
+  void purgeTextureCache();
+  ActionRunner& actions() { return actions_; }
+  TimerQueue& timers() { return timers_; }
+  TouchDispatcher& touch() { return touch_; }
+  const FileLocations& files() const { return options_.files; }
+  FileLocations& files() { return options_.files; }
+
+  // Observers for the engine's own sub-systems (audio pauses in the background, etc.).
+  struct LifecycleObserver {
+    virtual ~LifecycleObserver() = default;
+    virtual void onEnterBackground() {}
+    virtual void onEnterForeground() {}
+  };
+  void addLifecycleObserver(LifecycleObserver* observer);
+  void removeLifecycleObserver(LifecycleObserver* observer);
+
+ private:
+  void drawStats(DrawContext& context);
+  RenderDevice& device();
+
+  StageOptions options_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Window> fallbackWindow_;
+  std::unique_ptr<TextureCache> textures_;
+  FrameClock clock_;
+  ActionRunner actions_;
+  TimerQueue timers_;
+  TouchDispatcher touch_;
+  Ptr<Scene> running_;
+  std::vector<Ptr<Scene>> retiring_;
+  std::vector<LifecycleObserver*> observers_;
+  uint64_t sceneGeneration_ = 0;
+  double frameInterval_ = FrameClock::kStep;
+  bool loopRunning_ = true;
+  bool statsVisible_ = false;
+  bool background_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// Log: levelled, tagged log lines. Everything the engine and game report goes through here,
+// so tests can capture lines and the platform log can replace stderr in one place.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+using LogSink = std::function<void(LogLevel, std::string_view tag, std::string_view message)>;
+
+// Replaces where lines go (nullptr restores stderr). Returns the previous sink.
+LogSink setLogSink(LogSink sink);
+// Lines below this level are dropped. Default: Info (Debug with MAKEOVER_LOG_DEBUG=1).
+void setLogLevel(LogLevel minimum);
+LogLevel logLevel();
+
+void log(LogLevel level, std::string_view tag, std::string_view message);
+inline void logDebug(std::string_view tag, std::string_view message) { log(LogLevel::Debug, tag, message); }
+inline void logInfo(std::string_view tag, std::string_view message) { log(LogLevel::Info, tag, message); }
+inline void logWarning(std::string_view tag, std::string_view message) { log(LogLevel::Warning, tag, message); }
+inline void logError(std::string_view tag, std::string_view message) { log(LogLevel::Error, tag, message); }
+
+std::string_view logLevelName(LogLevel level);
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+// Ref and Ptr: intrusive reference counting for engine objects (nodes, actions, textures).
+// A new object starts in the orphan pool, which holds it until the end of the frame; whoever
+// wants it longer (a parent, a running action, a cache) takes a Ptr. Nothing else owns objects.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+namespace engine {
+
+class Ref {
+ public:
+  Ref(const Ref&) = delete;
+  Ref& operator=(const Ref&) = delete;
+
+  void addRef() { ++refs_; }
+  void releaseRef() {
+    if (--refs_ == 0) delete this;
+  }
+  int32_t refCount() const { return refs_; }
+
+ protected:
+  Ref() = default;
+  virtual ~Ref() = default;
+
+ private:
+  int32_t refs_ = 0;
+};
+
+template <class T>
+class Ptr {
+ public:
+  Ptr() = default;
+  Ptr(T* p) : p_(p) { if (p_) p_->addRef(); }  // NOLINT: implicit by design, like a raw pointer
+  Ptr(const Ptr& o) : Ptr(o.p_) {}
+  Ptr(Ptr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+  template <class U>
+  Ptr(const Ptr<U>& o) : Ptr(o.get()) {}  // NOLINT
+  ~Ptr() { reset(); }
+
+  Ptr& operator=(Ptr o) noexcept {
+    std::swap(p_, o.p_);
+    return *this;
+  }
+  void reset() {
+    if (T* old = std::exchange(p_, nullptr)) old->releaseRef();
+  }
+
+  T* get() const { return p_; }
+  T* operator->() const { return p_; }
+  T& operator*() const { return *p_; }
+  explicit operator bool() const { return p_ != nullptr; }
+  bool operator==(const Ptr& o) const { return p_ == o.p_; }
+  bool operator==(const T* o) const { return p_ == o; }
+
+ private:
+  T* p_ = nullptr;
+};
+
+// Holds newly created objects until drain(): an object nobody adopted by then is freed.
+class OrphanPool {
+ public:
+  static void hold(Ref* object);
+  static void drain();
+  static std::size_t size();
+};
+
+// Creates a T, parked in the orphan pool. Returns a plain, non-owning pointer.
+template <class T, class... Args>
+T* make(Args&&... args) {
+  T* object = new T(std::forward<Args>(args)...);
+  OrphanPool::hold(object);
+  return object;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// TouchDispatcher: takes raw presses (mouse as finger 0, each screen finger by id) and hands
+// them to the running scene's listeners, front-most first. A press that is already down
+// cannot begin again, and moves or ends of unknown presses are dropped, so nothing arrives twice.
+#pragma once
+
+#include <set>
+
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+class TouchDispatcher {
+ public:
+  void began(int id, Vec2 viewPoint);
+  void moved(int id, Vec2 viewPoint);
+  void ended(int id, Vec2 viewPoint);
+  void cancelled(int id, Vec2 viewPoint);
+  // Ends every press still down (the app lost focus or went to the background).
+  void cancelAll();
+  std::size_t activeCount() const { return active_.size(); }
+
+ private:
+  void dispatch(TouchPhase phase, const Touch& touch);
+
+  struct Active {
+    int id;
+    Vec2 lastView;
+    bool operator<(const Active& o) const { return id < o.id; }
+  };
+  std::set<Active> active_;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+// RenderDevice: what the scene graph needs of a drawing backend. The SDL backend draws;
+// the null backend only counts what it was asked, so logic tests need no device at all.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vec2.h"
+#include "engine/render/Color.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Same layout as the backend's vertex, so batches pass through without conversion.
+// Positions are output pixels with the origin top left.
+struct Vertex {
+  float x, y;
+  Color color;
+  float u, v;
+};
+
+enum class BlendMode { None, Alpha, Additive, Modulate, Multiply };
+
+// RGBA pixels, rows top to bottom, 4 bytes a pixel.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+  Color at(int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+  }
+};
+
+struct RenderStats {
+  uint64_t frames = 0;
+  uint64_t batches = 0;
+  uint64_t triangles = 0;
+  uint64_t texturesLoaded = 0;
+};
+
+class RenderDevice {
+ public:
+  virtual ~RenderDevice() = default;
+
+  // Loads an image file (full path). Null when missing or undecodable; never throws.
+  virtual Ptr<Texture> loadTexture(const std::string& path, const std::string& name) = 0;
+  // A texture from straight-alpha RGBA pixels.
+  virtual Ptr<Texture> createTexture(const Image& image, const std::string& name) = 0;
+
+  virtual void beginFrame(Color clear) = 0;
+  // Triangles (three indices each) from one texture (null: untextured) in one blend mode.
+  virtual void drawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
+                             std::span<const int> indices) = 0;
+  virtual void endFrame() = 0;
+  // Copies what the last frame drew. False when the device has no pixels.
+  virtual bool readPixels(Image& out) = 0;
+
+  // Off-screen targets: drawing goes into `target` until it is set back to null.
+  virtual Ptr<Texture> createRenderTarget(int width, int height) = 0;
+  virtual bool setRenderTarget(Texture* target) = 0;
+  virtual bool readTargetPixels(Texture* target, Image& out) = 0;
+
+  // The size drawing is laid out for, in pixels.
+  virtual Size outputSize() const = 0;
+
+  const RenderStats& stats() const { return stats_; }
+
+ protected:
+  RenderStats stats_;
+};
+
+}  // namespace engine

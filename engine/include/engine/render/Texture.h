@@ -1,0 +1,30 @@
+// Texture: an image the render device can draw. Backends subclass it to hold their handle.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+class Texture : public Ref {
+ public:
+  Texture(int width, int height, std::string name) : width_(width), height_(height), name_(std::move(name)) {}
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  // The file name it was loaded by ("" for textures made in code).
+  const std::string& name() const { return name_; }
+  bool isStandIn() const { return standIn_; }
+  void markStandIn() { standIn_ = true; }
+
+ private:
+  int width_;
+  int height_;
+  std::string name_;
+  bool standIn_ = false;
+};
+
+}  // namespace engine

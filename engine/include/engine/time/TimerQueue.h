@@ -1,0 +1,33 @@
+// TimerQueue: one-shot timers bound to a node. They count running time exactly as actions do
+// and are dropped when their node is cleaned up or destroyed, so they never fire on a dead node.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+class TimerQueue {
+ public:
+  void add(Node* target, std::function<void()> fn, double delay, uint64_t frame);
+  void cancelAll(const Node* target);
+  std::size_t countFor(const Node* target) const;
+  std::size_t size() const;
+  void update(double dt, uint64_t frame);
+  void clear();
+
+ private:
+  struct Entry {
+    Node* target;
+    std::function<void()> fn;
+    double remaining;
+    uint64_t startFrame;
+    bool done;
+  };
+  std::vector<Entry> entries_;
+};
+
+}  // namespace engine

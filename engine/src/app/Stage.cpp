@@ -1,0 +1,168 @@
+#include "engine/app/Stage.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/render/DrawContext.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+Stage* gCurrent = nullptr;
+}  // namespace
+
+bool isValidWindowSize(int width, int height) {
+  return width > 0 && height > 0 && width <= kMaxWindowSide && height <= kMaxWindowSide;
+}
+
+Stage::Stage(StageOptions options) : options_(std::move(options)) {
+  if (gCurrent) logWarning("engine", "a second Stage replaces the current one");
+  gCurrent = this;
+  if (!isValidWindowSize(options_.width, options_.height)) {
+    logError("engine", "window size " + std::to_string(options_.width) + "x" + std::to_string(options_.height) +
+                           " refused; using 640x1136");
+    options_.width = 640;
+    options_.height = 1136;
+  }
+  if (!options_.windowFactory) options_.windowFactory = createNullWindow;
+}
+
+Stage::~Stage() {
+  if (running_) {
+    running_->onExit();
+    running_->cleanup();
+  }
+  running_.reset();
+  retiring_.clear();
+  actions_.clear();
+  timers_.clear();
+  OrphanPool::drain();
+  textures_.reset();
+  window_.reset();
+  fallbackWindow_.reset();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Stage* Stage::current() { return gCurrent; }
+
+bool Stage::createWindow(const std::string& title) {
+  if (window_) return true;
+  WindowRequest request;
+  request.title = title;
+  request.width = options_.width;
+  request.height = options_.height;
+  if (Application* app = Application::instance()) request.attributes = app->contextAttributes();
+  window_ = options_.windowFactory(request);
+  if (!window_) return false;
+  textures_.reset();  // rebuilt for the new device on next use
+  return true;
+}
+
+RenderDevice& Stage::device() {
+  if (window_) return window_->device();
+  // Nodes may load images before any window exists (tests, early set-up): count, don't draw.
+  if (!fallbackWindow_) {
+    WindowRequest request;
+    request.width = options_.width;
+    request.height = options_.height;
+    fallbackWindow_ = createNullWindow(request);
+  }
+  return fallbackWindow_->device();
+}
+
+Size Stage::windowSizeInPixels() const {
+  if (window_) return window_->sizeInPixels();
+  return {static_cast<float>(options_.width), static_cast<float>(options_.height)};
+}
+
+TextureCache& Stage::textures() {
+  if (!textures_) textures_ = std::make_unique<TextureCache>(device(), options_.files);
+  return *textures_;
+}
+
+void Stage::purgeTextureCache() {
+  if (textures_) textures_->purge();
+}
+
+void Stage::runScene(Scene* scene) {
+  if (running_) {
+    replaceScene(scene);
+    return;
+  }
+  if (!scene) return;
+  running_ = scene;
+  ++sceneGeneration_;
+  scene->onEnter();
+}
+
+void Stage::replaceScene(Scene* scene) {
+  if (!scene) return;
+  if (!running_) {
+    runScene(scene);
+    return;
+  }
+  Ptr<Scene> old = running_;
+  running_ = scene;
+  ++sceneGeneration_;
+  old->onExit();
+  old->cleanup();
+  retiring_.push_back(old);
+  scene->onEnter();
+}
+
+void Stage::step() {
+  if (!loopRunning_) return;
+  clock_.advance();
+  actions_.update(FrameClock::kStep, clock_.frame());
+  timers_.update(FrameClock::kStep, clock_.frame());
+  retiring_.clear();
+  OrphanPool::drain();
+}
+
+void Stage::render() {
+  RenderDevice& dev = device();
+  dev.beginFrame({0, 0, 0, 255});
+  {
+    DrawContext context(dev, windowSizeInPixels());
+    if (running_) running_->visit(context, Affine::identity(), 255);
+    if (statsVisible_) drawStats(context);
+  }
+  dev.endFrame();
+  if (window_) window_->present();
+}
+
+// A strip of blocks, one per ten frames modulo 60, so a stalled loop is visible at a glance.
+void Stage::drawStats(DrawContext& context) {
+  const auto blocks = static_cast<int>((clock_.frame() / 10) % 6) + 1;
+  for (int i = 0; i < blocks; ++i) {
+    const Affine at{1, 0, 0, 1, 4.0f + static_cast<float>(i) * 10.0f, 4.0f};
+    context.drawQuad(nullptr, at, {8, 8}, false, {255, 220, 0, 200}, BlendMode::Alpha);
+  }
+}
+
+void Stage::enterBackground() {
+  if (background_) return;
+  background_ = true;
+  touch_.cancelAll();
+  for (auto* o : observers_) o->onEnterBackground();
+  if (Application* app = Application::instance()) app->enterBackground();
+}
+
+void Stage::enterForeground() {
+  if (!background_) return;
+  background_ = false;
+  for (auto* o : observers_) o->onEnterForeground();
+  if (Application* app = Application::instance()) app->enterForeground();
+}
+
+void Stage::addLifecycleObserver(LifecycleObserver* observer) {
+  if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
+    observers_.push_back(observer);
+  }
+}
+
+void Stage::removeLifecycleObserver(LifecycleObserver* observer) { std::erase(observers_, observer); }
+
+}  // namespace engine

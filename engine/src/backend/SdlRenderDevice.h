@@ -1,0 +1,43 @@
+// SdlRenderDevice: the RenderDevice over SDL_Renderer (hardware with a window, software when
+// headless). Every batch is one SDL_RenderGeometry call.
+#pragma once
+
+#include <memory>
+
+#include <SDL.h>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+class SdlRenderDevice : public RenderDevice {
+ public:
+  // Takes ownership of `renderer`.
+  SdlRenderDevice(SDL_Renderer* renderer, Size output);
+  ~SdlRenderDevice() override;
+
+  Ptr<Texture> loadTexture(const std::string& path, const std::string& name) override;
+  Ptr<Texture> createTexture(const Image& image, const std::string& name) override;
+  void beginFrame(Color clear) override;
+  void drawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
+                     std::span<const int> indices) override;
+  void endFrame() override {}
+  bool readPixels(Image& out) override;
+  Ptr<Texture> createRenderTarget(int width, int height) override;
+  bool setRenderTarget(Texture* target) override;
+  bool readTargetPixels(Texture* target, Image& out) override;
+  Size outputSize() const override { return output_; }
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  Ptr<Texture> wrap(SDL_Texture* handle, int width, int height, const std::string& name);
+
+ private:
+  SDL_Renderer* renderer_;
+  Size output_;
+  // Textures can outlive the device (a test holding a sprite); they check this before freeing.
+  std::shared_ptr<bool> alive_;
+};
+
+SDL_BlendMode toSdlBlendMode(BlendMode mode);
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// Log: default sink writes "[level] tag: message" to stderr.
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace engine {
+namespace {
+
+LogLevel initialLevel() {
+  const char* flag = std::getenv("MAKEOVER_LOG_DEBUG");
+  return (flag != nullptr && std::string(flag) == "1") ? LogLevel::Debug : LogLevel::Info;
+}
+
+LogSink& currentSink() {
+  static LogSink sink;
+  return sink;
+}
+
+LogLevel& minimumLevel() {
+  static LogLevel level = initialLevel();
+  return level;
+}
+
+}  // namespace
+
+LogSink setLogSink(LogSink sink) {
+  LogSink previous = std::move(currentSink());
+  currentSink() = std::move(sink);
+  return previous;
+}
+
+void setLogLevel(LogLevel minimum) { minimumLevel() = minimum; }
+LogLevel logLevel() { return minimumLevel(); }
+
+std::string_view logLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug: return "debug";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "?";
+}
+
+void log(LogLevel level, std::string_view tag, std::string_view message) {
+  if (level < minimumLevel()) return;
+  if (currentSink()) {
+    currentSink()(level, tag, message);
+    return;
+  }
+  std::fprintf(stderr, "[%.*s] %.*s: %.*s\n", static_cast<int>(logLevelName(level).size()),
+               logLevelName(level).data(), static_cast<int>(tag.size()), tag.data(),
+               static_cast<int>(message.size()), message.data());
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+// Touch delivery: front-most listeners first, nothing delivered twice, disabled listeners
+// skipped, and a scene that replaces itself from its own handler survives that handler.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/StageFixture.h"
+
+using namespace engine;
+
+namespace {
+
+using Touches = testing_support::StageTest;
+
+struct Recorder {
+  std::vector<std::string> events;
+  TouchListener* listenerFor(const std::string& who) {
+    TouchListener* l = TouchListener::create();
+    l->onTouchesBegan = [this, who](const TouchList& t) { events.push_back(who + " began " + where(t)); };
+    l->onTouchesMoved = [this, who](const TouchList& t) { events.push_back(who + " moved " + where(t)); };
+    l->onTouchesEnded = [this, who](const TouchList& t) { events.push_back(who + " ended " + where(t)); };
+    l->onTouchesCancelled = [this, who](const TouchList& t) { events.push_back(who + " cancelled " + where(t)); };
+    return l;
+  }
+  static std::string where(const TouchList& t) {
+    return std::to_string(static_cast<int>(t.front().location.x)) + "," +
+           std::to_string(static_cast<int>(t.front().location.y));
+  }
+};
+
+TEST_F(Touches, FrontMostListenerHearsFirstAndLocationsAreBottomLeft) {
+  Scene* scene = showScene();
+  Recorder rec;
+  Node* back = Node::create();
+  Node* front = Node::create();
+  back->addTouchListener(rec.listenerFor("back"));
+  front->addTouchListener(rec.listenerFor("front"));
+  scene->addChild(front, 2);
+  scene->addChild(back, 1);
+  stage->touch().began(0, {100, 1136 - 300});
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"front began 100,300", "back began 100,300"}));
+}
+
+TEST_F(Touches, NothingArrivesTwiceAndUnknownTouchesAreDropped) {
+  Scene* scene = showScene();
+  Recorder rec;
+  scene->addTouchListener(rec.listenerFor("s"));
+  auto& touch = stage->touch();
+  touch.moved(3, {1, 1});   // never began
+  touch.ended(3, {1, 1});
+  touch.began(0, {10, 1126});
+  touch.began(0, {20, 1126});  // already down
+  touch.moved(0, {30, 1126});
+  touch.ended(0, {40, 1126});
+  touch.ended(0, {40, 1126});  // already up
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"s began 10,10", "s moved 30,10", "s ended 40,10"}));
+  EXPECT_EQ(touch.activeCount(), 0u);
+}
+
+TEST_F(Touches, DisabledListenersHearNothingUntilEnabledAgain) {
+  Scene* scene = showScene();
+  Recorder rec;
+  TouchListener* l = rec.listenerFor("s");
+  scene->addTouchListener(l);
+  l->setEnabled(false);
+  stage->touch().began(0, {0, 0});
+  stage->touch().ended(0, {0, 0});
+  EXPECT_TRUE(rec.events.empty());
+  l->setEnabled(true);
+  stage->touch().began(0, {0, 1136});
+  EXPECT_EQ(rec.events.size(), 1u);
+}
+
+TEST_F(Touches, GoingToTheBackgroundEndsPressesStillDown) {
+  Scene* scene = showScene();
+  Recorder rec;
+  scene->addTouchListener(rec.listenerFor("s"));
+  stage->touch().began(1, {5, 1131});
+  stage->enterBackground();
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"s began 5,5", "s cancelled 5,5"}));
+  stage->touch().ended(1, {5, 1131});
+  EXPECT_EQ(rec.events.size(), 2u) << "the lift after coming back is not a second end";
+  stage->enterForeground();
+}
+
+struct Flagged : Scene {
+  explicit Flagged(bool* freed) : freed_(freed) {}
+  ~Flagged() override { *freed_ = true; }
+  bool* freed_;
+};
+
+TEST_F(Touches, ASceneReplacedFromItsOwnHandlerLivesUntilTheFrameEnds) {
+  bool oldFreed = false;
+  Flagged* old = make<Flagged>(&oldFreed);
+  stage->runScene(old);
+  step();
+  Recorder rec;
+  bool aliveAfterSwitch = false;
+  TouchListener* first = TouchListener::create();
+  first->onTouchesBegan = [&, old](const TouchList&) {
+    stage->replaceScene(Scene::create());
+    aliveAfterSwitch = !oldFreed && old->children().size() == 1;  // still usable here
+  };
+  Node* front = Node::create();
+  front->addTouchListener(first);
+  old->addChild(front, 1);
+  old->addTouchListener(rec.listenerFor("behind"));
+
+  stage->touch().began(0, {1, 1});
+  EXPECT_TRUE(aliveAfterSwitch);
+  EXPECT_FALSE(oldFreed) << "freed only when the frame ends";
+  EXPECT_TRUE(rec.events.empty()) << "no further listener of the old scene hears that touch";
+  step();
+  EXPECT_TRUE(oldFreed);
+}
+
+}  // namespace
