@@ -5,8 +5,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/particles/ParticleCache.h"
 #include "engine/render/DrawContext.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Settings.h"
 
 namespace engine {
 namespace {
@@ -38,7 +40,11 @@ Stage::~Stage() {
   retiring_.clear();
   actions_.clear();
   timers_.clear();
+  updaters_.clear();
   OrphanPool::drain();
+  audio_.reset();
+  settings_.reset();
+  particles_.reset();
   textures_.reset();
   window_.reset();
   fallbackWindow_.reset();
@@ -57,6 +63,7 @@ bool Stage::createWindow(const std::string& title) {
   window_ = options_.windowFactory(request);
   if (!window_) return false;
   textures_.reset();  // rebuilt for the new device on next use
+  particles_.reset();
   return true;
 }
 
@@ -84,6 +91,66 @@ TextureCache& Stage::textures() {
 
 void Stage::purgeTextureCache() {
   if (textures_) textures_->purge();
+  if (particles_) particles_->purge();
+}
+
+ParticleCache& Stage::particles() {
+  if (!particles_) particles_ = std::make_unique<ParticleCache>();
+  return *particles_;
+}
+
+AudioPlayer& Stage::audio() {
+  if (!audio_) {
+    auto output = options_.audioOutputFactory ? options_.audioOutputFactory() : createSilentAudioOutput();
+    audio_ = std::make_unique<AudioPlayer>(options_.files, std::move(output));
+    if (background_) audio_->enterBackground();
+  }
+  return *audio_;
+}
+
+Settings& Stage::settings() {
+  if (!settings_) {
+    std::string path;
+    if (options_.files.writableDir().empty()) {
+      logWarning("settings", "no writable folder: settings are kept in memory only");
+    } else if (auto p = options_.files.writablePath(Settings::kFileName)) {
+      path = *p;
+    }
+    settings_ = std::make_unique<Settings>(path);
+  }
+  return *settings_;
+}
+
+void Stage::addFrameUpdater(FrameUpdater* updater) {
+  if (!updater) return;
+  for (const auto& e : updaters_) {
+    if (e.updater == updater) return;
+  }
+  updaters_.push_back({updater, clock_.frame()});
+}
+
+void Stage::removeFrameUpdater(FrameUpdater* updater) {
+  for (auto& e : updaters_) {
+    if (e.updater == updater) e.updater = nullptr;
+  }
+  if (!updatingFrame_) std::erase_if(updaters_, [](const UpdaterEntry& e) { return e.updater == nullptr; });
+}
+
+std::size_t Stage::frameUpdaterCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(updaters_.begin(), updaters_.end(), [](const UpdaterEntry& e) { return e.updater != nullptr; }));
+}
+
+void Stage::runFrameUpdaters() {
+  updatingFrame_ = true;
+  // By index: an updater may add others (joining at the end) or remove itself or others.
+  const std::size_t count = updaters_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const UpdaterEntry e = updaters_[i];
+    if (e.updater && e.startFrame < clock_.frame()) e.updater->onFrame(FrameClock::kStep);
+  }
+  updatingFrame_ = false;
+  std::erase_if(updaters_, [](const UpdaterEntry& e) { return e.updater == nullptr; });
 }
 
 void Stage::runScene(Scene* scene) {
@@ -117,6 +184,7 @@ void Stage::step() {
   clock_.advance();
   actions_.update(FrameClock::kStep, clock_.frame());
   timers_.update(FrameClock::kStep, clock_.frame());
+  runFrameUpdaters();
   retiring_.clear();
   OrphanPool::drain();
 }
@@ -146,6 +214,7 @@ void Stage::enterBackground() {
   if (background_) return;
   background_ = true;
   touch_.cancelAll();
+  if (audio_) audio_->enterBackground();
   for (auto* o : observers_) o->onEnterBackground();
   if (Application* app = Application::instance()) app->enterBackground();
 }
@@ -153,6 +222,7 @@ void Stage::enterBackground() {
 void Stage::enterForeground() {
   if (!background_) return;
   background_ = false;
+  if (audio_) audio_->enterForeground();
   for (auto* o : observers_) o->onEnterForeground();
   if (Application* app = Application::instance()) app->enterForeground();
 }

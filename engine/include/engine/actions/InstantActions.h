@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 #include "engine/actions/Action.h"
 
@@ -39,9 +41,13 @@ class RemoveSelf : public InstantAction {
 class CallFunc : public InstantAction {
  public:
   static CallFunc* create(std::function<void()> fn) { return make<CallFunc>(std::move(fn)); }
-  template <class T, class... Bound>
-  static CallFunc* create(T* object, void (T::*member)(Bound...), Bound... args) {
-    return create([object, member, args...] { (object->*member)(args...); });
+  // The arguments are copied when the action is made, as the member's parameter types.
+  template <class T, class... Params, class... Args>
+    requires(sizeof...(Params) == sizeof...(Args))
+  static CallFunc* create(T* object, void (T::*member)(Params...), Args&&... args) {
+    return create([object, member, ... bound = std::decay_t<Params>(std::forward<Args>(args))] {
+      (object->*member)(bound...);
+    });
   }
   explicit CallFunc(std::function<void()> fn) : fn_(std::move(fn)) {}
   std::string describe() const override { return "CallFunc"; }

@@ -2,20 +2,24 @@
 // that nodes use (textures, actions, timers, touch). One Stage exists at a time; nodes reach
 // it through Stage::current().
 //
-// One step, always in this order: clock +1 frame, queued input, actions, timers, the scene
-// released by a replacement, then the orphan pool. Drawing is separate (render()).
+// One step, always in this order: clock +1 frame, queued input, actions, timers, frame updaters
+// (particle emitters), the scene released by a replacement, then the orphan pool. Drawing is
+// separate (render()).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/actions/ActionRunner.h"
 #include "engine/app/Window.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/files/FileLocations.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/TextureCache.h"
+#include "engine/storage/Settings.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/TimerQueue.h"
 
@@ -24,12 +28,15 @@ namespace engine {
 class Scene;
 class Application;
 class DrawContext;
+class ParticleCache;
 
 struct StageOptions {
   int width = 640;
   int height = 1136;
   FileLocations files;
   WindowFactory windowFactory = createNullWindow;
+  // The sound output audio() plays through; the default opens the device or falls back to silence.
+  std::function<std::unique_ptr<AudioOutput>()> audioOutputFactory = createDeviceAudioOutput;
 };
 
 class Stage {
@@ -83,6 +90,8 @@ class Stage {
   // --- services ----------------------------------------------------------------------------
   TextureCache& textures();
   void purgeTextureCache();
+  // The window's device, or a counting one before any window exists.
+  RenderDevice& renderDevice() { return device(); }
   ActionRunner& actions() { return actions_; }
   TimerQueue& timers() { return timers_; }
   TouchDispatcher& touch() { return touch_; }
@@ -98,8 +107,25 @@ class Stage {
   void addLifecycleObserver(LifecycleObserver* observer);
   void removeLifecycleObserver(LifecycleObserver* observer);
 
+  // Created on first use. The settings file is Settings::kFileName in the writable folder.
+  AudioPlayer& audio();
+  Settings& settings();
+  // Particle descriptions by file name; dropped with the texture cache.
+  ParticleCache& particles();
+
+  // Engine nodes that simulate every frame (particle emitters). Like actions, an updater first
+  // runs on the frame after the one it was added on, and only while the loop runs.
+  struct FrameUpdater {
+    virtual ~FrameUpdater() = default;
+    virtual void onFrame(double dt) = 0;
+  };
+  void addFrameUpdater(FrameUpdater* updater);
+  void removeFrameUpdater(FrameUpdater* updater);
+  std::size_t frameUpdaterCount() const;
+
  private:
   void drawStats(DrawContext& context);
+  void runFrameUpdaters();
   RenderDevice& device();
 
   StageOptions options_;
@@ -113,11 +139,20 @@ class Stage {
   Ptr<Scene> running_;
   std::vector<Ptr<Scene>> retiring_;
   std::vector<LifecycleObserver*> observers_;
+  struct UpdaterEntry {
+    FrameUpdater* updater;
+    uint64_t startFrame;
+  };
+  std::vector<UpdaterEntry> updaters_;
+  std::unique_ptr<ParticleCache> particles_;
+  std::unique_ptr<AudioPlayer> audio_;
+  std::unique_ptr<Settings> settings_;
   uint64_t sceneGeneration_ = 0;
   double frameInterval_ = FrameClock::kStep;
   bool loopRunning_ = true;
   bool statsVisible_ = false;
   bool background_ = false;
+  bool updatingFrame_ = false;
 };
 
 }  // namespace engine

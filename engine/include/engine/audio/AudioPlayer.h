@@ -1,0 +1,100 @@
+// AudioPlayer: background music (one file, looped) and short effects over the platform mixer.
+// Every request is taken and recorded, with or without a sound device, so tests and the tree
+// dump can see what the game asked for. With no device the player is silent; a missing or
+// undecodable file gives one log line and no sound.
+//
+// In the background the player holds everything that was sounding and, back in the foreground,
+// resumes exactly that: music the game had paused stays paused.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/files/FileLocations.h"
+
+namespace engine {
+
+enum class AudioRequestKind { MusicPlay, MusicPause, MusicResume, Effect, EffectsStop };
+
+// "music-play", "music-pause", "music-resume", "effect", "effects-stop".
+const char* audioRequestKindName(AudioRequestKind kind);
+
+struct AudioRequest {
+  uint64_t frame = 0;
+  double seconds = 0;
+  AudioRequestKind kind = AudioRequestKind::Effect;
+  std::string file;  // empty for pause, resume and stop
+};
+
+// What actually makes sound; the mixer one lives in the backend, the silent one needs nothing.
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  virtual bool hasDevice() const = 0;
+  // Full paths; `name` is the asset name for log lines. False when nothing plays.
+  virtual bool playMusic(const std::string& path, const std::string& name, bool loop) = 0;
+  virtual void pauseMusic() = 0;
+  virtual void resumeMusic() = 0;
+  virtual bool playEffect(const std::string& path, const std::string& name) = 0;
+  virtual void stopEffects() = 0;
+  // Holds every sounding channel and the music; resume() restarts just those.
+  virtual void suspend() = 0;
+  virtual void resume() = 0;
+  // What is sounding right now (always nothing without a device).
+  virtual bool musicAudible() const = 0;
+  virtual int effectsAudible() const = 0;
+};
+
+// The mixer output when a device opens, else the silent one (with one log line).
+std::unique_ptr<AudioOutput> createDeviceAudioOutput();
+std::unique_ptr<AudioOutput> createSilentAudioOutput();
+
+class AudioPlayer {
+ public:
+  // Older requests are dropped beyond this, so a long session does not grow the log forever.
+  static constexpr std::size_t kRequestLogLimit = 4096;
+
+  AudioPlayer(const FileLocations& files, std::unique_ptr<AudioOutput> output);
+  ~AudioPlayer();
+  AudioPlayer(const AudioPlayer&) = delete;
+  AudioPlayer& operator=(const AudioPlayer&) = delete;
+
+  void playBackgroundMusic(const std::string& file, bool loop = true);
+  void pauseBackgroundMusic();
+  void resumeBackgroundMusic();
+  // What the game asked for: true after play or resume of a file that loaded, until a pause.
+  bool isBackgroundMusicPlaying() const { return musicState_ == MusicState::Playing; }
+  // Once, pitch 1, pan 0, gain 1.
+  void playEffect(const std::string& file);
+  void stopAllEffects();
+
+  // Application lifecycle (the Stage calls these).
+  void enterBackground();
+  void enterForeground();
+  bool isSuspended() const { return suspended_; }
+
+  bool hasDevice() const { return output_->hasDevice(); }
+  bool isMusicAudible() const { return output_->musicAudible(); }
+  int audibleEffectCount() const { return output_->effectsAudible(); }
+  const std::deque<AudioRequest>& requests() const { return requests_; }
+  void clearRequests() { requests_.clear(); }
+  // [{"frame", "seconds", "kind", "file"}...]
+  nlohmann::json requestsJson() const;
+
+ private:
+  enum class MusicState { Stopped, Playing, Paused };
+  void record(AudioRequestKind kind, const std::string& file);
+  std::string resolve(const std::string& file) const;
+
+  const FileLocations& files_;
+  std::unique_ptr<AudioOutput> output_;
+  std::deque<AudioRequest> requests_;
+  MusicState musicState_ = MusicState::Stopped;
+  bool suspended_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// AtomicFile: replacing a file so that a crash or a full disk never leaves a half-written one.
+// The new content goes to a temporary file beside the target, is flushed to the disk, then
+// renamed over the target in one step; on any failure the old file is left exactly as it was.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The temporary file used while replacing `target` (same folder, so the rename is atomic).
+std::string temporaryPathFor(const std::string& target);
+
+// Calls `write(temporaryPath)`, which must create that file and return true on success; then
+// syncs it and renames it over `target`. On failure returns false, fills `error` and removes
+// the temporary file.
+bool replaceFile(const std::string& target, const std::function<bool(const std::string& path)>& write,
+                 std::string& error);
+
+// replaceFile() with the bytes given.
+bool replaceFileWith(const std::string& target, std::string_view bytes, std::string& error);
+
+}  // namespace engine

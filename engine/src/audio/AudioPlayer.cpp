@@ -1,0 +1,132 @@
+#include "engine/audio/AudioPlayer.h"
+
+#include <filesystem>
+#include <unordered_set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Stage.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTag = "audio";
+
+// No device: nothing sounds, but a missing file is still reported as it would be with one.
+class SilentOutput : public AudioOutput {
+ public:
+  bool hasDevice() const override { return false; }
+  bool playMusic(const std::string& path, const std::string& name, bool) override { return check(path, name); }
+  void pauseMusic() override {}
+  void resumeMusic() override {}
+  bool playEffect(const std::string& path, const std::string& name) override { return check(path, name); }
+  void stopEffects() override {}
+  void suspend() override {}
+  void resume() override {}
+  bool musicAudible() const override { return false; }
+  int effectsAudible() const override { return 0; }
+
+ private:
+  bool check(const std::string& path, const std::string& name) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) return true;
+    if (reported_.size() < 256 && reported_.insert(name).second) {
+      logWarning(kTag, "cannot play '" + name + "': no such file (" + path + ")");
+    }
+    return false;
+  }
+  std::unordered_set<std::string> reported_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> createSilentAudioOutput() { return std::make_unique<SilentOutput>(); }
+
+const char* audioRequestKindName(AudioRequestKind kind) {
+  switch (kind) {
+    case AudioRequestKind::MusicPlay: return "music-play";
+    case AudioRequestKind::MusicPause: return "music-pause";
+    case AudioRequestKind::MusicResume: return "music-resume";
+    case AudioRequestKind::Effect: return "effect";
+    case AudioRequestKind::EffectsStop: return "effects-stop";
+  }
+  return "unknown";
+}
+
+AudioPlayer::AudioPlayer(const FileLocations& files, std::unique_ptr<AudioOutput> output)
+    : files_(files), output_(output ? std::move(output) : createSilentAudioOutput()) {}
+
+AudioPlayer::~AudioPlayer() = default;
+
+void AudioPlayer::record(AudioRequestKind kind, const std::string& file) {
+  AudioRequest request;
+  request.kind = kind;
+  request.file = file;
+  if (const Stage* stage = Stage::current()) {
+    request.frame = stage->frame();
+    request.seconds = stage->seconds();
+  }
+  requests_.push_back(std::move(request));
+  if (requests_.size() > kRequestLogLimit) requests_.pop_front();
+}
+
+std::string AudioPlayer::resolve(const std::string& file) const {
+  if (auto path = files_.assetPath(file)) return *path;
+  logWarning(kTag, "refused sound name '" + file + "': it must stay inside the asset folder");
+  return {};
+}
+
+void AudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
+  record(AudioRequestKind::MusicPlay, file);
+  const std::string path = resolve(file);
+  const bool playing = !path.empty() && output_->playMusic(path, file, loop);
+  musicState_ = playing ? MusicState::Playing : MusicState::Stopped;
+}
+
+void AudioPlayer::pauseBackgroundMusic() {
+  record(AudioRequestKind::MusicPause, {});
+  if (musicState_ != MusicState::Playing) return;
+  output_->pauseMusic();
+  musicState_ = MusicState::Paused;
+}
+
+void AudioPlayer::resumeBackgroundMusic() {
+  record(AudioRequestKind::MusicResume, {});
+  if (musicState_ != MusicState::Paused) return;
+  output_->resumeMusic();
+  musicState_ = MusicState::Playing;
+}
+
+void AudioPlayer::playEffect(const std::string& file) {
+  record(AudioRequestKind::Effect, file);
+  const std::string path = resolve(file);
+  if (!path.empty()) output_->playEffect(path, file);
+}
+
+void AudioPlayer::stopAllEffects() {
+  record(AudioRequestKind::EffectsStop, {});
+  output_->stopEffects();
+}
+
+void AudioPlayer::enterBackground() {
+  if (suspended_) return;
+  suspended_ = true;
+  output_->suspend();
+}
+
+void AudioPlayer::enterForeground() {
+  if (!suspended_) return;
+  suspended_ = false;
+  output_->resume();
+}
+
+nlohmann::json AudioPlayer::requestsJson() const {
+  nlohmann::json out = nlohmann::json::array();
+  for (const AudioRequest& r : requests_) {
+    out.push_back({{"frame", r.frame}, {"seconds", r.seconds}, {"kind", audioRequestKindName(r.kind)}, {"file", r.file}});
+  }
+  return out;
+}
+
+}  // namespace engine

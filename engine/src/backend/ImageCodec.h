@@ -1,0 +1,20 @@
+// ImageCodec: image files in memory and on disk through SDL_image, for the parts of the engine
+// that must not include SDL themselves.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+// PNG or JPEG bytes to straight-alpha RGBA. Nothing when they do not decode.
+std::optional<Image> decodeImageBytes(const std::vector<uint8_t>& bytes, std::string& problem);
+
+// Writes `image` as a PNG with alpha to `path` (the file is complete and closed on success).
+bool writePngFile(const Image& image, const std::string& path, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+// The AudioOutput over SDL_mixer. Effects are decoded once and kept in a small cache, so a praise
+// sound repeated every few seconds does not read its file every time.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTag = "audio";
+// Overlapping praise, particle and tool sounds must not cut each other off.
+constexpr int kChannels = 32;
+constexpr std::size_t kEffectCacheSize = 16;
+constexpr std::size_t kReportedLimit = 256;
+
+bool gMixerOpen = false;
+
+class MixerOutput : public AudioOutput {
+ public:
+  MixerOutput() { gMixerOpen = true; }
+  ~MixerOutput() override {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    for (auto& [name, entry] : effects_) Mix_FreeChunk(entry.chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    gMixerOpen = false;
+  }
+  MixerOutput(const MixerOutput&) = delete;
+  MixerOutput& operator=(const MixerOutput&) = delete;
+
+  bool hasDevice() const override { return true; }
+
+  bool playMusic(const std::string& path, const std::string& name, bool loop) override {
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    music_ = Mix_LoadMUS(path.c_str());
+    musicHeld_ = false;
+    if (!music_) {
+      logWarning(kTag, "cannot play music '" + name + "' (" + path + "): " + Mix_GetError());
+      return false;
+    }
+    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
+      logWarning(kTag, "cannot start music '" + name + "': " + Mix_GetError());
+      return false;
+    }
+    if (suspended_) {
+      Mix_PauseMusic();
+      musicHeld_ = true;
+    }
+    return true;
+  }
+
+  void pauseMusic() override {
+    Mix_PauseMusic();
+    musicHeld_ = false;
+  }
+
+  void resumeMusic() override {
+    if (suspended_) {
+      musicHeld_ = true;  // sounds again when the application comes back
+      return;
+    }
+    Mix_ResumeMusic();
+  }
+
+  bool playEffect(const std::string& path, const std::string& name) override {
+    if (suspended_) return true;  // a sound started in the background would come back late
+    Mix_Chunk* chunk = effect(path, name);
+    if (!chunk) return false;
+    if (Mix_PlayChannel(-1, chunk, 0) < 0) {
+      logWarning(kTag, "no free channel for '" + name + "'");
+      return false;
+    }
+    return true;
+  }
+
+  void stopEffects() override {
+    Mix_HaltChannel(-1);
+    heldChannels_.clear();
+  }
+
+  void suspend() override {
+    if (suspended_) return;
+    suspended_ = true;
+    musicHeld_ = Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+    if (musicHeld_) Mix_PauseMusic();
+    heldChannels_.clear();
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0) {
+        Mix_Pause(channel);
+        heldChannels_.push_back(channel);
+      }
+    }
+  }
+
+  void resume() override {
+    if (!suspended_) return;
+    suspended_ = false;
+    if (musicHeld_) Mix_ResumeMusic();
+    musicHeld_ = false;
+    for (int channel : heldChannels_) Mix_Resume(channel);
+    heldChannels_.clear();
+  }
+
+  bool musicAudible() const override { return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
+  int effectsAudible() const override {
+    int sounding = 0;
+    for (int channel = 0; channel < kChannels; ++channel) {
+      sounding += (Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0) ? 1 : 0;
+    }
+    return sounding;
+  }
+
+ private:
+  struct CachedEffect {
+    Mix_Chunk* chunk;
+    uint64_t lastUse;
+  };
+
+  Mix_Chunk* effect(const std::string& path, const std::string& name) {
+    ++useClock_;
+    if (auto it = effects_.find(path); it != effects_.end()) {
+      it->second.lastUse = useClock_;
+      return it->second.chunk;
+    }
+    if (failed_.count(path) != 0) return nullptr;  // reported once already
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+      logWarning(kTag, "cannot play '" + name + "' (" + path + "): " + Mix_GetError());
+      if (failed_.size() < kReportedLimit) failed_.insert(path);
+      return nullptr;
+    }
+    if (effects_.size() >= kEffectCacheSize) evictOne();
+    effects_[path] = {chunk, useClock_};
+    return chunk;
+  }
+
+  // The least recently used effect that is not sounding; if all are, the cache grows for now.
+  void evictOne() {
+    auto victim = effects_.end();
+    for (auto it = effects_.begin(); it != effects_.end(); ++it) {
+      if (isSounding(it->second.chunk)) continue;
+      if (victim == effects_.end() || it->second.lastUse < victim->second.lastUse) victim = it;
+    }
+    if (victim == effects_.end()) return;
+    Mix_FreeChunk(victim->second.chunk);
+    effects_.erase(victim);
+  }
+
+  static bool isSounding(Mix_Chunk* chunk) {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk) return true;
+    }
+    return false;
+  }
+
+  Mix_Music* music_ = nullptr;
+  std::unordered_map<std::string, CachedEffect> effects_;
+  std::unordered_set<std::string> failed_;
+  std::vector<int> heldChannels_;
+  uint64_t useClock_ = 0;
+  bool musicHeld_ = false;
+  bool suspended_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> createDeviceAudioOutput() {
+  if (gMixerOpen) {
+    logWarning(kTag, "the sound device is in use by another player; this one stays silent");
+    return createSilentAudioOutput();
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    logInfo(kTag, std::string("no sound device (") + SDL_GetError() + "); playing silently");
+    return createSilentAudioOutput();
+  }
+  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    logInfo(kTag, std::string("cannot open the sound device (") + Mix_GetError() + "); playing silently");
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return createSilentAudioOutput();
+  }
+  Mix_AllocateChannels(kChannels);
+  return std::make_unique<MixerOutput>();
+}
+
+}  // namespace engine

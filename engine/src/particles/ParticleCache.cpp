@@ -1,0 +1,106 @@
+#include "engine/particles/ParticleCache.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/app/Stage.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTag = "particles";
+
+// Once per pair and run: every burst of the same file would otherwise say it again.
+void noteInexactBlend(int source, int destination, BlendMode mode) {
+  static std::set<std::pair<int, int>> told;
+  if (!told.insert({source, destination}).second) return;
+  const char* names[] = {"none", "alpha", "additive", "modulate", "multiply"};
+  logInfo(kTag, "blend factors " + std::to_string(source) + "/" + std::to_string(destination) +
+                    " have no exact drawing mode; drawn as " + names[static_cast<int>(mode)]);
+}
+
+bool readAll(const std::string& path, std::string& out, std::string& problem) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) {
+    problem = "cannot open (" + ec.message() + ")";
+    return false;
+  }
+  if (size > kMaxParticleFileBytes) {
+    problem = "file is too large (" + std::to_string(size) + " bytes)";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    problem = "cannot open";
+    return false;
+  }
+  out.resize(static_cast<std::size_t>(size));
+  in.read(out.data(), static_cast<std::streamsize>(size));
+  out.resize(static_cast<std::size_t>(in.gcount()));
+  return true;
+}
+
+std::string folderOf(const std::string& file) {
+  const auto slash = file.rfind('/');
+  return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
+}
+
+std::string joinProblems(const std::vector<std::string>& problems) {
+  std::string out;
+  for (const auto& p : problems) out += (out.empty() ? "" : "; ") + p;
+  return out;
+}
+
+}  // namespace
+
+ParticleDefinition::ParticleDefinition(std::string file, ParticleDescription description, Ptr<Texture> texture)
+    : file_(std::move(file)), description_(std::move(description)), texture_(std::move(texture)) {
+  bool exact = true;
+  blend_ = blendModeForFactors(description_.blendSource, description_.blendDestination, exact);
+  if (!exact) noteInexactBlend(description_.blendSource, description_.blendDestination, blend_);
+  description_.embeddedImage.reset();  // the texture holds the pixels now
+}
+
+Ptr<ParticleDefinition> loadParticleDefinition(const std::string& file) {
+  Stage* stage = Stage::current();
+  ParticleReadResult read;
+  std::string problem;
+  std::string text;
+  const auto path = stage ? stage->files().assetPath(file) : std::optional<std::string>();
+  if (!stage) {
+    problem = "no stage";
+  } else if (!path) {
+    problem = "refused name: it must stay inside the asset folder";
+  } else if (readAll(*path, text, problem)) {
+    read = readParticleDescription(text);
+  }
+  if (!problem.empty()) read.problems.push_back(problem);
+  if (!read.usable) read.description.maxParticles = 0;
+
+  Ptr<Texture> texture;
+  ParticleDescription& d = read.description;
+  if (read.usable && stage) {
+    if (d.embeddedImage) {
+      texture = stage->renderDevice().createTexture(*d.embeddedImage, file);
+    } else if (!d.textureFileName.empty()) {
+      texture = stage->textures().get(folderOf(file) + d.textureFileName);
+    }
+  }
+  if (!read.problems.empty()) {
+    logWarning(kTag, "'" + file + "': " + joinProblems(read.problems) + (read.usable ? "" : "; it shows nothing"));
+  }
+  return Ptr<ParticleDefinition>(make<ParticleDefinition>(file, std::move(d), texture));
+}
+
+Ptr<ParticleDefinition> ParticleCache::get(const std::string& file) {
+  if (auto it = definitions_.find(file); it != definitions_.end()) return it->second;
+  Ptr<ParticleDefinition> definition = loadParticleDefinition(file);
+  definitions_[file] = definition;
+  return definition;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "app/GameApp.h"
+
+#include "app/MakeupGlobals.h"
+#include "engine/app/Stage.h"
+#include "engine/storage/Settings.h"
+#include "engine/core/Log.h"
+#include "screens/LoadingScreen.h"
+
+bool GameApp::finishLaunching() {
+  engine::Stage* stage = engine::Stage::current();
+  if (!stage) {
+    engine::logError("main", "no stage to launch on");
+    return false;
+  }
+  if (!stage->hasWindow() && !stage->createWindow(kWindowTitle)) {
+    engine::logError("main", "no window could be created; the game runs without a picture");
+  }
+  setMakeupGlobalsToLaunchValues();
+  stage->setStatsVisible(false);
+  stage->setFrameInterval(1.0 / 60.0);
+  stage->runScene(LoadingScreen::createScene());
+  stage->settings().setBool("SoundOn", true);
+  stage->audio().playBackgroundMusic(kMusic, true);
+  return true;
+}
+
+void GameApp::enterBackground() {
+  if (engine::Stage* stage = engine::Stage::current()) stage->stopLoop();
+}
+
+void GameApp::enterForeground() {
+  if (engine::Stage* stage = engine::Stage::current()) stage->startLoop();
+}
+
+engine::SurfaceAttributes GameApp::contextAttributes() {
+  engine::SurfaceAttributes attributes;
+  attributes.red = 8;
+  attributes.green = 8;
+  attributes.blue = 8;
+  attributes.alpha = 8;
+  attributes.depth = 24;
+  attributes.stencil = 8;
+  attributes.samples = 0;
+  return attributes;
+}

@@ -1,0 +1,18 @@
+// CallPartical: a particle burst over the layer that removes itself after the screen's lifetime.
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "frame/ScreenLayer.h"
+
+void ScreenLayer::CallPartical(engine::Vec2 point, const char* plistFile) {
+  engine::ParticleEmitter* emitter = engine::ParticleEmitter::create(plistFile);
+  lastEmitter = emitter;
+  emitter->setName("burst");
+  emitter->setVisible(true);
+  addChild(emitter, 50);
+  emitter->setPosition(point);
+  emitter->setScale(scaleMin);
+  emitter->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(traits_.burstLifetime), engine::RemoveSelf::create()}));
+}

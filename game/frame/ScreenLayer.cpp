@@ -1,0 +1,129 @@
+#include "frame/ScreenLayer.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/app/Stage.h"
+#include "engine/storage/Settings.h"
+
+namespace {
+constexpr const char* kSoundOnKey = "SoundOn";
+constexpr const char* kMusicOnImage = "bt_music_on.png";
+constexpr const char* kMusicOffImage = "bt_music_off.png";
+constexpr const char* kMusic = "mainbg.mp3";
+constexpr double kBounceSeconds = 0.15;
+constexpr double kBounceDepth = 0.92;
+}  // namespace
+
+ScreenLayer::ScreenLayer(const ScreenTraits& traits) : traits_(traits) {
+  if (engine::Stage* stage = engine::Stage::current()) winSize = stage->windowSizeInPixels();
+}
+
+bool ScreenLayer::setUpFrame() {
+  touchListener = engine::TouchListener::create();
+  touchListener->onTouchesBegan = [this](const engine::TouchList& t) { onTouchBegan(t); };
+  touchListener->onTouchesMoved = [this](const engine::TouchList& t) { onTouchMoved(t); };
+  touchListener->onTouchesEnded = [this](const engine::TouchList& t) { onTouchEnded(t); };
+  addTouchListener(touchListener);
+
+  scales_ = ScaleFields::forWindow(winSize);
+  scaleX = scales_.scaleX;
+  scaleY = scales_.scaleY;
+  scaleMin = scales_.scaleMin;
+  scaleMean = scales_.scaleMean;
+  layoutOffsetY = traits_.layoutOffsetY;
+  return true;
+}
+
+engine::Vec2 ScreenLayer::toLayerSpace(const engine::Touch& touch) const {
+  return convertToNodeSpace(touch.getLocation());
+}
+
+void ScreenLayer::onTouchBegan(const engine::TouchList& touches) {
+  if (touches.empty()) return;
+  // Only the first finger of the list counts, however many are down.
+  touchPoint = toLayerSpace(touches.front());
+  if (traits_.reactsToTouch) TouchOnSprite();
+}
+
+void ScreenLayer::onTouchMoved(const engine::TouchList& touches) {
+  if (!touches.empty()) (void)toLayerSpace(touches.front());
+}
+
+void ScreenLayer::onTouchEnded(const engine::TouchList& touches) {
+  if (!touches.empty()) (void)toLayerSpace(touches.front());
+}
+
+bool ScreenLayer::touchHits(const engine::Node* node) const {
+  return node && node->boundingBox().containsPoint(touchPoint);
+}
+
+void ScreenLayer::TouchEnable(bool enabled) {
+  if (touchListener) touchListener->setEnabled(enabled);
+}
+
+void ScreenLayer::CallSound(const char* file) {
+  // Effects do not ask "SoundOn": it is the music switch only.
+  if (engine::Stage* stage = engine::Stage::current()) stage->audio().playEffect(file);
+}
+
+engine::Vec2 ScreenLayer::screenPoint(engine::Vec2 design) const {
+  const engine::Vec2 p = scales_.designPoint(design);
+  return {p.x, p.y + static_cast<float>(layoutOffsetY)};
+}
+
+engine::Sprite* ScreenLayer::addBackground(const std::string& file, const std::string& fieldName) {
+  engine::Sprite* bg = engine::Sprite::create(file);
+  bg->setName(fieldName);
+  bg->setScale(scaleX, scaleY);
+  bg->setPosition(winSize.width * 0.5f, winSize.height * 0.5f);
+  addChild(bg);
+  return bg;
+}
+
+engine::Sprite* ScreenLayer::addSprite(const std::string& file, engine::Vec2 position, const std::string& fieldName,
+                                       int zOrder) {
+  engine::Sprite* sprite = engine::Sprite::create(file);
+  sprite->setName(fieldName);
+  sprite->setScale(scaleMin);
+  sprite->setPosition(position);
+  addChild(sprite, zOrder);
+  return sprite;
+}
+
+engine::Sprite* ScreenLayer::addSoundButton(engine::Vec2 position) {
+  soundButton = addSprite(kMusicOnImage, position, "soundButton");
+  SoundCheck();
+  return soundButton;
+}
+
+void ScreenLayer::SoundCheck() {
+  engine::Stage* stage = engine::Stage::current();
+  if (!soundButton || !stage) return;
+  soundButton->setTexture(stage->settings().getBool(kSoundOnKey) ? kMusicOnImage : kMusicOffImage);
+}
+
+bool ScreenLayer::toggleSoundIfTouched() {
+  engine::Stage* stage = engine::Stage::current();
+  if (!stage || !touchHits(soundButton)) return false;
+  engine::Settings& settings = stage->settings();
+  engine::AudioPlayer& audio = stage->audio();
+  if (settings.getBool(kSoundOnKey)) {
+    settings.setBool(kSoundOnKey, false);
+    settings.flush();
+    soundButton->setTexture(kMusicOffImage);
+    audio.pauseBackgroundMusic();
+  } else {
+    settings.setBool(kSoundOnKey, true);
+    settings.flush();
+    audio.playBackgroundMusic(kMusic, true);
+    if (!audio.isBackgroundMusicPlaying()) audio.resumeBackgroundMusic();
+    soundButton->setTexture(kMusicOnImage);
+  }
+  runPressBounce(soundButton);
+  return true;
+}
+
+void ScreenLayer::runPressBounce(engine::Node* button) {
+  button->runAction(engine::Sequence::create({engine::ScaleTo::create(kBounceSeconds, scales_.scaledMin(kBounceDepth)),
+                                              engine::ScaleTo::create(kBounceSeconds, scaleMin)}));
+}

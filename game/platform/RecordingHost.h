@@ -1,0 +1,28 @@
+// RecordingHost: keeps every host call with the game time it was made at, for tests and the
+// desktop player's dump. Outside a running stage the time is zero.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/HostBridge.h"
+
+class RecordingHost : public HostBridge {
+ public:
+  struct Call {
+    std::string method;
+    uint64_t frame = 0;
+    double seconds = 0.0;
+  };
+
+  void call(std::string_view hostMethod) override;
+
+  const std::vector<Call>& calls() const { return calls_; }
+  // Just the method names, in order.
+  std::vector<std::string> methods() const;
+  void clear() { calls_.clear(); }
+
+ private:
+  std::vector<Call> calls_;
+};

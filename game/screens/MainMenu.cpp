@@ -1,0 +1,113 @@
+#include "screens/MainMenu.h"
+
+#include "app/SceneManager.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/FrameAnimation.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "platform/InterfaceJNI.h"
+#include "screens/TitlePulse.h"
+
+namespace {
+
+constexpr const char* kChime = "shine_sound_1.mp3";
+
+struct TitleStarRow {
+  engine::Sprite* MainMenu::*field;
+  const char* name;
+  engine::Vec2 place;
+  double delay;
+};
+
+struct TitleDropStep {
+  double seconds;
+  engine::Vec2 to;
+};
+
+constexpr TitleDropStep kTitleDrop[] = {{0.7, {316, 955}}, {0.15, {316, 985}}, {0.35, {316, 955}}};
+constexpr engine::Vec2 kTitleStart{316, 1500};
+constexpr engine::Vec2 kCharacterPlace{180, 432};
+
+}  // namespace
+
+bool MainMenu::setUp() {
+  if (!setUpFrame()) return false;
+  bgSprite = addBackground("bg_Spalsh.png", "bgSprite");
+  addCharacter();
+  addTitle();
+  addTitleStars();
+  addButtons();
+  startTwinkles();
+  InterfaceJNI::BannerHide();
+  return true;
+}
+
+void MainMenu::addCharacter() {
+  characterSprite = addSprite("Charecter.png", scales().designPoint(kCharacterPlace), "characterSprite");
+  eyesSprite = addSprite("Charecter_close_eye.png", scales().designPoint(kCharacterPlace), "eyesSprite");
+  // Open for 1.0 s, closed for 0.5 s.
+  eyesSprite->runAction(engine::RepeatForever::create(engine::FrameAnimation::create(
+      {"Charecter_open_eye.png", "Charecter_open_eye.png", "Charecter_close_eye.png"}, 0.5)));
+}
+
+void MainMenu::addTitle() {
+  titleSprite = addSprite("Title.png", scales().designPoint(kTitleStart), "titleSprite");
+  titleSprite->runAction(engine::Sequence::create({
+      engine::MoveTo::create(kTitleDrop[0].seconds, scales().designPoint(kTitleDrop[0].to)),
+      engine::MoveTo::create(kTitleDrop[1].seconds, scales().designPoint(kTitleDrop[1].to)),
+      engine::MoveTo::create(kTitleDrop[2].seconds, scales().designPoint(kTitleDrop[2].to)),
+      engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallSound, "lumbrisong.wav"),
+  }));
+  titleSprite->runAction(makeTitlePulse(scales()));
+}
+
+void MainMenu::addTitleStars() {
+  static constexpr TitleStarRow kRows[] = {
+      {&MainMenu::titleStar1, "titleStar1", {321, 859}, 0.35},
+      {&MainMenu::titleStar2, "titleStar2", {557, 945}, 0.55},
+      {&MainMenu::titleStar3, "titleStar3", {274, 909}, 0.45},
+  };
+  for (const TitleStarRow& row : kRows) {
+    engine::Sprite* star = addSprite("Star_2.png", GetPositionMinTitle(row.place), row.name);
+    star->setScale(0);
+    star->setOpacity(200);
+    star->runAction(engine::RepeatForever::create(engine::Sequence::create({
+        engine::DelayTime::create(row.delay),
+        engine::ScaleTo::create(0.5, scaleMin),
+        engine::ScaleTo::create(0.5, 0.0f),
+    })));
+    this->*row.field = star;
+  }
+}
+
+void MainMenu::addButtons() {
+  playButton = addSprite("BT_Play.png", scales().designPoint({491, 396}), "playButton");
+  const float full = scaleMin;
+  const float squashed = scales().scaledMin(0.92);
+  playButton->runAction(engine::RepeatForever::create(engine::Sequence::create({
+      engine::ScaleTo::create(1.3, full, squashed),
+      engine::ScaleTo::create(1.3, squashed, full),
+      engine::ScaleTo::create(1.3, full),
+      engine::DelayTime::create(0.5),
+  })));
+  moreGamesButton = addSprite("BT_moregame.png", scales().designPoint({493, 218}), "moreGamesButton");
+}
+
+void MainMenu::TouchOnSprite() {
+  if (touchHits(playButton)) {
+    CallSound(kChime);
+    TouchEnable(false);
+    ScreenLayer* self = this;
+    playButton->runAction(engine::Sequence::create({
+        engine::CallFunc::create(self, &ScreenLayer::CallPartical, playButton->position(), "RightSel.plist"),
+        engine::DelayTime::create(kPlayDelay),
+        engine::CallFunc::create(self, &ScreenLayer::TouchEnable, true),
+        engine::CallFunc::create(this, &MainMenu::CallPlayArea),
+    }));
+  } else if (touchHits(moreGamesButton)) {
+    CallSound(kChime);
+    InterfaceJNI::MoreGame();
+  }
+}
+
+void MainMenu::CallPlayArea() { SceneManager::OnSpa(); }

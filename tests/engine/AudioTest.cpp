@@ -1,0 +1,203 @@
+// The audio player with SDL's dummy driver (a real mixer that makes no sound) and with no
+// device at all: what the game asked for is recorded either way, bad files are harmless, and
+// the background holds exactly what was sounding.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioPlayer.h"
+#include "support/LogCapture.h"
+#include "support/StageFixture.h"
+
+using namespace engine;
+using testing_support::LogCapture;
+using testing_support::writeBytes;
+
+namespace {
+
+void put16(std::ofstream& out, uint32_t v) { out.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8)); }
+void put32(std::ofstream& out, uint32_t v) {
+  put16(out, v & 0xFFFF);
+  put16(out, v >> 16);
+}
+
+// A mono 16-bit tone: long enough to be still sounding while a test looks.
+void writeWav(const std::filesystem::path& file, double seconds) {
+  const uint32_t rate = 22050;
+  const auto samples = static_cast<uint32_t>(seconds * rate);
+  std::ofstream out(file, std::ios::binary);
+  out << "RIFF";
+  put32(out, 36 + samples * 2);
+  out << "WAVEfmt ";
+  put32(out, 16);
+  put16(out, 1);
+  put16(out, 1);
+  put32(out, rate);
+  put32(out, rate * 2);
+  put16(out, 2);
+  put16(out, 16);
+  out << "data";
+  put32(out, samples * 2);
+  for (uint32_t i = 0; i < samples; ++i) {
+    const double v = std::sin(2 * std::numbers::pi * 440.0 * i / rate) * 8000;
+    put16(out, static_cast<uint32_t>(static_cast<int16_t>(v)) & 0xFFFF);
+  }
+}
+
+class AudioTest : public testing_support::StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    writeWav(assets.path() / "mainbg.wav", 30);
+    writeWav(assets.path() / "Wow.wav", 20);
+    writeBytes(assets.path() / "broken.mp3", "ID3 this is not an mp3 at all");
+  }
+  AudioPlayer& audio() { return stage->audio(); }
+};
+
+TEST_F(AudioTest, RequestLogRecordsFrameSecondsKindAndFile) {
+  AudioPlayer& a = audio();
+  ASSERT_TRUE(a.hasDevice()) << "the tests run with SDL_AUDIODRIVER=dummy";
+  a.playBackgroundMusic("mainbg.wav");
+  step(30);
+  a.playEffect("Wow.wav");
+  step(30);
+  a.pauseBackgroundMusic();
+  EXPECT_FALSE(a.isBackgroundMusicPlaying());
+  step(60);
+  a.resumeBackgroundMusic();
+  EXPECT_TRUE(a.isBackgroundMusicPlaying());
+  a.stopAllEffects();
+
+  const nlohmann::json expected = nlohmann::json::parse(R"([
+    {"frame": 0,   "seconds": 0.0, "kind": "music-play",   "file": "mainbg.wav"},
+    {"frame": 30,  "seconds": 0.5, "kind": "effect",       "file": "Wow.wav"},
+    {"frame": 60,  "seconds": 1.0, "kind": "music-pause",  "file": ""},
+    {"frame": 120, "seconds": 2.0, "kind": "music-resume", "file": ""},
+    {"frame": 120, "seconds": 2.0, "kind": "effects-stop", "file": ""}
+  ])");
+  EXPECT_EQ(a.requestsJson(), expected);
+}
+
+TEST_F(AudioTest, MusicAndEffectsReallySoundOnTheMixer) {
+  AudioPlayer& a = audio();
+  a.playBackgroundMusic("mainbg.wav");
+  a.playEffect("Wow.wav");
+  EXPECT_TRUE(a.isMusicAudible());
+  EXPECT_EQ(a.audibleEffectCount(), 1);
+  a.pauseBackgroundMusic();
+  EXPECT_FALSE(a.isMusicAudible());
+  a.stopAllEffects();
+  EXPECT_EQ(a.audibleEffectCount(), 0);
+}
+
+TEST_F(AudioTest, OverlappingEffectsAreNotCutOff) {
+  for (int i = 0; i < 16; ++i) audio().playEffect("Wow.wav");
+  EXPECT_EQ(audio().audibleEffectCount(), 16);
+}
+
+TEST_F(AudioTest, RepeatedEffectIsDecodedOnceAndPlaysFromTheCache) {
+  audio().playEffect("Wow.wav");
+  std::filesystem::remove(assets.path() / "Wow.wav");
+  LogCapture log;
+  audio().playEffect("Wow.wav");
+  EXPECT_EQ(audio().audibleEffectCount(), 2);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(AudioTest, MissingCorruptOrUnsafeSoundsLogOnceAndPlayNothing) {
+  LogCapture log;
+  for (int i = 0; i < 3; ++i) {
+    audio().playEffect("missing.wav");
+    audio().playEffect("broken.mp3");
+  }
+  audio().playEffect("../outside.wav");
+  EXPECT_EQ(audio().audibleEffectCount(), 0);
+  EXPECT_EQ(log.count("missing.wav"), 1u);
+  EXPECT_EQ(log.count("broken.mp3"), 1u);
+  EXPECT_EQ(log.count("../outside.wav"), 1u);
+  EXPECT_EQ(audio().requests().size(), 7u) << "every request is still recorded";
+
+  audio().playBackgroundMusic("broken.mp3");
+  EXPECT_FALSE(audio().isBackgroundMusicPlaying());
+  EXPECT_FALSE(audio().isMusicAudible());
+}
+
+TEST_F(AudioTest, BackgroundHoldsWhatWasSoundingAndForegroundResumesExactlyThat) {
+  AudioPlayer& a = audio();
+  a.playBackgroundMusic("mainbg.wav");
+  a.playEffect("Wow.wav");
+  stage->enterBackground();
+  EXPECT_FALSE(a.isMusicAudible());
+  EXPECT_EQ(a.audibleEffectCount(), 0);
+  a.playEffect("Wow.wav");  // taken, but not sounded in the background
+  EXPECT_EQ(a.audibleEffectCount(), 0);
+  stage->enterForeground();
+  EXPECT_TRUE(a.isMusicAudible());
+  EXPECT_EQ(a.audibleEffectCount(), 1);
+  EXPECT_TRUE(a.isBackgroundMusicPlaying());
+}
+
+TEST_F(AudioTest, MusicPausedByTheGameStaysPausedAfterTheBackground) {
+  AudioPlayer& a = audio();
+  a.playBackgroundMusic("mainbg.wav");
+  a.pauseBackgroundMusic();
+  stage->enterBackground();
+  stage->enterForeground();
+  EXPECT_FALSE(a.isMusicAudible());
+  EXPECT_FALSE(a.isBackgroundMusicPlaying());
+}
+
+TEST_F(AudioTest, MusicResumedInTheBackgroundSoundsOnlyOnReturn) {
+  AudioPlayer& a = audio();
+  a.playBackgroundMusic("mainbg.wav");
+  a.pauseBackgroundMusic();
+  stage->enterBackground();
+  a.resumeBackgroundMusic();
+  EXPECT_FALSE(a.isMusicAudible());
+  stage->enterForeground();
+  EXPECT_TRUE(a.isMusicAudible());
+}
+
+TEST_F(AudioTest, BackgroundAndForegroundAreNotGameRequests) {
+  audio().playBackgroundMusic("mainbg.wav");
+  stage->enterBackground();
+  stage->enterForeground();
+  EXPECT_EQ(audio().requests().size(), 1u);
+}
+
+TEST_F(AudioTest, WithoutADeviceEveryRequestIsStillTakenAndRecorded) {
+  engine::StageOptions options;
+  options.files = engine::FileLocations(assets.str(), data.str());
+  options.audioOutputFactory = createSilentAudioOutput;
+  stage.reset();
+  stage = std::make_unique<Stage>(std::move(options));
+  AudioPlayer& a = audio();
+  EXPECT_FALSE(a.hasDevice());
+  LogCapture log;
+  a.playBackgroundMusic("mainbg.wav");
+  EXPECT_TRUE(a.isBackgroundMusicPlaying());
+  a.pauseBackgroundMusic();
+  a.resumeBackgroundMusic();
+  a.playEffect("Wow.wav");
+  a.playEffect("missing.wav");
+  a.stopAllEffects();
+  EXPECT_EQ(a.requests().size(), 6u);
+  EXPECT_FALSE(a.isMusicAudible());
+  EXPECT_EQ(log.count("missing.wav"), 1u) << "a missing file is reported even when nothing could sound";
+  EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(AudioTest, RequestLogIsBounded) {
+  for (std::size_t i = 0; i < AudioPlayer::kRequestLogLimit + 10; ++i) audio().stopAllEffects();
+  EXPECT_EQ(audio().requests().size(), AudioPlayer::kRequestLogLimit);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// One real JVM per test process (a process can create only one), started before the first
+// test with the test host classes chosen by the argument --classes=:
+//   full    - org/stagekit/cpp/AppActivity with every host method (the default)
+//   partial - the same class without RateGame
+//   none    - no such class on the class path
+// CTest runs each world's suite in its own processes with the matching argument.
+#pragma once
+
+#include <jni.h>
+
+#include <string>
+
+namespace test_jvm {
+
+enum class Classes { Full, Partial, None };
+
+// The world this process runs in.
+Classes classes();
+const char* classesName(Classes c);
+
+JavaVM* vm();
+// The main thread's environment (the thread that created the VM).
+JNIEnv* mainEnv();
+
+// What the JVM itself printed so far (-Xcheck:jni reports misuse there).
+std::string jvmMessages();
+
+// Result of vm()->GetEnv on the calling thread: JNI_OK or JNI_EDETACHED.
+jint attachState();
+
+// The host activity's record of calls since the last take, "Method@thread;..." (main thread).
+std::string takeCalls();
+// Makes the host activity's next method throw after recording its call (main thread).
+void throwOnNextCall();
+
+}  // namespace test_jvm
