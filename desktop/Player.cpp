@@ -142,8 +142,8 @@ int runWindowed(engine::Stage& stage, ScriptRunner& runner, const PlayerOptions&
 int runPlayer(const PlayerOptions& options, const std::vector<ScriptCommand>& script) {
   engine::Stage stage(stageOptions(options, !options.headless || scriptTakesShots(script)));
   if (!stage.createWindow("Makeover")) {
-    engine::logError("player", "cannot open a window; try --headless");
-    return 1;
+    engine::logError("player", "cannot open a window (no display?); run with --headless to play without one");
+    return 2;
   }
   auto host = std::make_unique<PlayerHost>();
   PlayerHost* hostView = host.get();

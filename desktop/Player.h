@@ -7,5 +7,5 @@
 #include "Options.h"
 #include "Script.h"
 
-// Returns the process exit code: 0 done, 1 runtime failure.
+// Returns the process exit code: 0 done, 1 runtime failure, 2 no display for a window.
 int runPlayer(const PlayerOptions& options, const std::vector<ScriptCommand>& script);

@@ -20,7 +20,7 @@ jint attachCurrentThread(JavaVM* vm, JNIEnv** env) {
 // exception pending; almost any JNI call made while one is pending is undefined, so the next
 // host call (or the engine's own JNI work) would break. Clear it and say so in one line.
 void clearFailure(JNIEnv* env, const char* hostMethod, const char* what) {
-  if (env->ExceptionCheck() == JNI_TRUE) (void)0;
+  if (env->ExceptionCheck() == JNI_TRUE) env->ExceptionClear();
   engine::logDebug("jni", std::string("host call ") + hostMethod + ": " + what);
 }
 

@@ -221,6 +221,15 @@ TEST_F(JniBridgeFull, AThrowingHostMethodIsClearedAndTheNextCallWorks) {
   EXPECT_EQ(log.lines().size(), 2u);
 }
 
+// The VM takes SIGSEGV for its own null checks; under the sanitizers the process must leave
+// that signal to it, or any host method hot enough to be compiled could bring the game down.
+TEST_F(JniBridgeFull, TheVmHandlesItsOwnFaultsAndCallsStillWork) {
+  const int rounds = 300000;
+  EXPECT_EQ(test_jvm::provokeNullChecks(rounds), rounds / 3);
+  InterfaceJNI::MoreGame();
+  EXPECT_EQ(test_jvm::takeCalls(), "MoreGame@main;");
+}
+
 // --- a host class without RateGame ---------------------------------------------------------
 
 TEST_F(JniBridgePartial, AMissingMethodIsSkippedAndTheNextCallWorks) {

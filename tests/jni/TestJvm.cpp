@@ -153,6 +153,16 @@ void throwOnNextCall() {
   theMainEnv->DeleteLocalRef(activity);
 }
 
+int provokeNullChecks(int rounds) {
+  jclass activity = activityClass();
+  if (activity == nullptr) return -1;
+  jmethodID provoke = theMainEnv->GetStaticMethodID(activity, "provokeNullChecks", "(I)I");
+  jint caught = theMainEnv->CallStaticIntMethod(activity, provoke, static_cast<jint>(rounds));
+  if (threw("provokeNullChecks")) caught = -1;
+  theMainEnv->DeleteLocalRef(activity);
+  return caught;
+}
+
 }  // namespace test_jvm
 
 #if defined(__SANITIZE_ADDRESS__)

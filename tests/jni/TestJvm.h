@@ -32,5 +32,8 @@ jint attachState();
 std::string takeCalls();
 // Makes the host activity's next method throw after recording its call (main thread).
 void throwOnNextCall();
+// Runs Java code hot enough to be compiled with implicit null checks; returns how many
+// NullPointerExceptions it caught.
+int provokeNullChecks(int rounds);
 
 }  // namespace test_jvm

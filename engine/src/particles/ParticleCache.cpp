@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include "engine/app/Stage.h"
@@ -12,15 +11,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "particles";
-
-// Once per pair and run: every burst of the same file would otherwise say it again.
-void noteInexactBlend(int source, int destination, BlendMode mode) {
-  static std::set<std::pair<int, int>> told;
-  if (!told.insert({source, destination}).second) return;
-  const char* names[] = {"none", "alpha", "additive", "modulate", "multiply"};
-  logInfo(kTag, "blend factors " + std::to_string(source) + "/" + std::to_string(destination) +
-                    " have no exact drawing mode; drawn as " + names[static_cast<int>(mode)]);
-}
 
 bool readAll(const std::string& path, std::string& out, std::string& problem) {
   std::error_code ec;
@@ -59,9 +49,7 @@ std::string joinProblems(const std::vector<std::string>& problems) {
 
 ParticleDefinition::ParticleDefinition(std::string file, ParticleDescription description, Ptr<Texture> texture)
     : file_(std::move(file)), description_(std::move(description)), texture_(std::move(texture)) {
-  bool exact = true;
-  blend_ = blendModeForFactors(description_.blendSource, description_.blendDestination, exact);
-  if (!exact) noteInexactBlend(description_.blendSource, description_.blendDestination, blend_);
+  blend_ = blendModeForFactors(description_.blendSource, description_.blendDestination, blendExact_);
   description_.embeddedImage.reset();  // the texture holds the pixels now
 }
 
@@ -100,6 +88,12 @@ Ptr<ParticleDefinition> ParticleCache::get(const std::string& file) {
   if (auto it = definitions_.find(file); it != definitions_.end()) return it->second;
   Ptr<ParticleDefinition> definition = loadParticleDefinition(file);
   definitions_[file] = definition;
+  const ParticleDescription& d = definition->description();
+  if (!definition->blendIsExact() && inexactBlendsTold_.insert({d.blendSource, d.blendDestination}).second) {
+    const char* names[] = {"none", "alpha", "additive", "modulate", "multiply"};
+    logInfo(kTag, "blend factors " + std::to_string(d.blendSource) + "/" + std::to_string(d.blendDestination) +
+                      " have no exact drawing mode here; drawn as " + names[static_cast<int>(definition->blendMode())]);
+  }
   return definition;
 }
 

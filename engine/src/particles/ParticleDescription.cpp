@@ -175,8 +175,8 @@ ParticleReadResult readParticleDescription(std::string_view text) {
   d.finishColor = color(keys, "finishColor", 0);
   d.finishColorVariance = color(keys, "finishColorVariance", -1);
 
-  d.blendSource = static_cast<int>(keys.number("blendFuncSource", 770, 0, 775));
-  d.blendDestination = static_cast<int>(keys.number("blendFuncDestination", 771, 0, 775));
+  d.blendSource = static_cast<int>(keys.number("blendFuncSource", 770, -1, 1e6));
+  d.blendDestination = static_cast<int>(keys.number("blendFuncDestination", 771, -1, 1e6));
   if (!knownFactor(d.blendSource) || !knownFactor(d.blendDestination)) {
     problems.push_back("unknown blend factors; using normal blending");
     d.blendSource = 770;

@@ -1,5 +1,6 @@
 #include "engine/render/CaptureTexture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "backend/ImageCodec.h"
@@ -63,7 +64,17 @@ void CaptureTexture::end() {
 bool CaptureTexture::readPixels(Image& out) {
   RenderDevice* device = currentDevice();
   if (context_) end();
-  return device && target_ && device->readTargetPixels(target_.get(), out);
+  if (!device || !target_ || !device->readTargetPixels(target_.get(), out)) return false;
+  // Alpha blending onto a transparent picture leaves colours multiplied by their coverage;
+  // a PNG holds straight alpha, so divide it out (opaque pixels are unchanged).
+  for (std::size_t i = 0; i + 3 < out.rgba.size(); i += 4) {
+    const unsigned a = out.rgba[i + 3];
+    if (a == 0 || a == 255) continue;
+    for (std::size_t c = 0; c < 3; ++c) {
+      out.rgba[i + c] = static_cast<uint8_t>(std::min(255u, (out.rgba[i + c] * 255u + a / 2) / a));
+    }
+  }
+  return true;
 }
 
 bool CaptureTexture::saveToPath(const std::string& path, std::string& error) {

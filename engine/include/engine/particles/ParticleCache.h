@@ -3,7 +3,9 @@
 // its one log line is not repeated by every burst.
 #pragma once
 
+#include <set>
 #include <string>
+#include <utility>
 #include <unordered_map>
 
 #include "engine/core/Ref.h"
@@ -21,12 +23,15 @@ class ParticleDefinition : public Ref {
   // Null: untextured squares.
   Texture* texture() const { return texture_.get(); }
   BlendMode blendMode() const { return blend_; }
+  // False when no drawing mode matches the file's blend factors and the nearest one is used.
+  bool blendIsExact() const { return blendExact_; }
 
  private:
   std::string file_;
   ParticleDescription description_;
   Ptr<Texture> texture_;
   BlendMode blend_;
+  bool blendExact_ = true;
 };
 
 class ParticleCache {
@@ -38,6 +43,7 @@ class ParticleCache {
 
  private:
   std::unordered_map<std::string, Ptr<ParticleDefinition>> definitions_;
+  std::set<std::pair<int, int>> inexactBlendsTold_;  // survives purges: once per run is enough
 };
 
 // Reads `file` now, bypassing any cache. Never null: an unusable file emits nothing.

@@ -36,4 +36,20 @@ public final class AppActivity {
   }
 
   public static synchronized void throwOnNextCall() { throwNext = true; }
+
+  // Hot enough to be compiled, whose null checks then become the VM's own SIGSEGV handling:
+  // shows that the native test process leaves that signal to the VM.
+  private static int[] maybeNull(int i) { return (i % 3 == 0) ? null : new int[] {i}; }
+
+  public static int provokeNullChecks(int rounds) {
+    int caught = 0;
+    for (int i = 0; i < rounds; ++i) {
+      try {
+        caught += maybeNull(i)[0] * 0;
+      } catch (NullPointerException e) {
+        ++caught;
+      }
+    }
+    return caught;
+  }
 }

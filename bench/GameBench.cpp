@@ -1,0 +1,108 @@
+// Game figures: launch to the splash's first picture, a menu-to-spa switch to its first
+// picture, and how much faster than real time the front screens simulate headless. Each has
+// a plain-SDL baseline doing the same image work, so scripts/bench.sh can print ratios.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "app/InitHook.h"
+#include "app/SceneManager.h"
+#include "engine/app/Application.h"
+#include "engine/app/Stage.h"
+#include "engine/core/Log.h"
+#include "platform/InterfaceJNI.h"
+
+namespace {
+
+const std::string kAssets = MAKEOVER_ASSET_DIR;
+
+engine::StageOptions benchStage(engine::WindowFactory window) {
+  engine::StageOptions o;
+  o.files = engine::FileLocations(kAssets, "/tmp");
+  o.windowFactory = std::move(window);
+  o.audioOutputFactory = engine::createSilentAudioOutput;
+  return o;
+}
+
+void quietLogs() { engine::setLogLevel(engine::LogLevel::Error); }
+
+// Draws the named images centred into a 640 x 1136 software renderer, as a bare SDL program.
+void drawWithPlainSdl(const std::vector<std::string>& files) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  SDL_RenderClear(renderer);
+  for (const std::string& f : files) {
+    SDL_Surface* s = IMG_Load((kAssets + "/" + f).c_str());
+    if (!s) continue;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_Rect r{320 - s->w / 2, 568 - s->h / 2, s->w, s->h};
+    SDL_RenderCopy(renderer, t, nullptr, &r);
+    SDL_DestroyTexture(t);
+    SDL_FreeSurface(s);
+  }
+  SDL_RenderPresent(renderer);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+void BM_LaunchToSplashFrame(benchmark::State& state) {
+  quietLogs();
+  for (auto _ : state) {
+    engine::Stage stage(benchStage(engine::createOffscreenWindow));
+    stage.createWindow("bench");
+    makeoverInitHook(nullptr);
+    engine::Application::instance()->finishLaunching();
+    stage.render();
+    releaseGameApp();
+  }
+}
+BENCHMARK(BM_LaunchToSplashFrame)->Unit(benchmark::kMillisecond);
+
+void BM_LaunchToSplashFrame_PlainSdl(benchmark::State& state) {
+  for (auto _ : state) drawWithPlainSdl({"BG_Loading.jpg", "Title.png"});
+}
+BENCHMARK(BM_LaunchToSplashFrame_PlainSdl)->Unit(benchmark::kMillisecond);
+
+void BM_MenuToSpaFrame(benchmark::State& state) {
+  quietLogs();
+  engine::Stage stage(benchStage(engine::createOffscreenWindow));
+  stage.createWindow("bench");
+  makeoverInitHook(nullptr);
+  engine::Application::instance()->finishLaunching();
+  for (auto _ : state) {
+    state.PauseTiming();
+    SceneManager::OnMainMenu();
+    stage.step();
+    stage.render();
+    state.ResumeTiming();
+    SceneManager::OnSpa();
+    stage.render();
+  }
+  releaseGameApp();
+}
+BENCHMARK(BM_MenuToSpaFrame)->Unit(benchmark::kMillisecond);
+
+void BM_MenuToSpaFrame_PlainSdlDecode(benchmark::State& state) {
+  for (auto _ : state) drawWithPlainSdl({"Spa_BG.jpg", "bt_music_on.png", "Star_2.png"});
+}
+BENCHMARK(BM_MenuToSpaFrame_PlainSdlDecode)->Unit(benchmark::kMillisecond);
+
+// Ten seconds of splash and menu, logic only, as headless scripted runs do it.
+void BM_HeadlessTenSecondsOfFrontScreens(benchmark::State& state) {
+  quietLogs();
+  for (auto _ : state) {
+    engine::Stage stage(benchStage(engine::createNullWindow));
+    stage.createWindow("bench");
+    makeoverInitHook(nullptr);
+    engine::Application::instance()->finishLaunching();
+    for (int i = 0; i < 600; ++i) stage.step();
+    releaseGameApp();
+  }
+  state.counters["simulated_seconds"] = 10;
+}
+BENCHMARK(BM_HeadlessTenSecondsOfFrontScreens)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the benchmarks with the release preset and prints the figures and their goals.
+set -euo pipefail
+
+if [ "${1:-}" = "-h" ] || [ "${1:-}" = "--help" ]; then
+  cat <<'USAGE'
+Usage: scripts/bench.sh [--filter REGEX]
+
+Builds makeover_bench (release preset, assets included), runs it headless and prints each
+figure against its plain-SDL baseline with the goal it should meet.
+Exit code: 0 printed, 1 a step failed, 2 bad usage.
+USAGE
+  exit 0
+fi
+filter="."
+if [ "${1:-}" = "--filter" ]; then
+  [ $# -ge 2 ] || { echo "bench.sh: --filter needs a value" >&2; exit 2; }
+  filter="$2"
+elif [ $# -gt 0 ]; then
+  echo "bench.sh: unknown option '$1'" >&2; exit 2
+fi
+
+cd "$(dirname "$0")/.."
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs" --target makeover_bench assets
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/makeover_bench \
+  --benchmark_filter="$filter" --benchmark_format=json --benchmark_min_time=0.3 > "$out"
+python3 scripts/bench_report.py "$out"

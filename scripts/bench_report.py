@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Prints benchmark figures as ratios against their plain-SDL baselines, with the goals."""
+import json
+import sys
+
+# (figure, baseline, goal as "ratio at most" or None for a plain figure)
+PAIRS = [
+    ("BM_EngineSprites/100", "BM_PlainSdlSprites/100", 1.10),
+    ("BM_EngineSprites/1000", "BM_PlainSdlSprites/1000", 1.10),
+    ("BM_EngineSprites/10000", "BM_PlainSdlSprites/10000", 1.10),
+    ("BM_EngineTextureLoad", "BM_PlainSdlTextureLoad", 1.20),
+    ("BM_LaunchToSplashFrame", "BM_LaunchToSplashFrame_PlainSdl", 1.30),
+    ("BM_MenuToSpaFrame", "BM_MenuToSpaFrame_PlainSdlDecode", 1.20),
+    ("BM_TenEmittersOf500", "BM_TenEmittersOf500_PlainGeometry", 1.20),
+    ("BM_SnapshotSave", "BM_SnapshotSave_PlainSavePng", 1.10),
+]
+
+
+def main() -> int:
+    if len(sys.argv) != 2 or sys.argv[1] in ("-h", "--help"):
+        print("Usage: bench_report.py BENCHMARK_JSON", file=sys.stderr)
+        return 2
+    with open(sys.argv[1], encoding="utf-8") as f:
+        runs = {b["name"]: b for b in json.load(f)["benchmarks"]}
+
+    def ms(name):
+        b = runs[name]
+        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+        return b["real_time"] * scale
+
+    for figure, baseline, goal in PAIRS:
+        if figure in runs and baseline in runs:
+            ratio = ms(figure) / ms(baseline)
+            verdict = "meets" if ratio <= goal else "misses"
+            print(f"{figure:36s} {ms(figure):9.3f} ms vs {ms(baseline):9.3f} ms plain: "
+                  f"{ratio:5.2f}x ({verdict} goal <= {goal:.2f}x)")
+    name = "BM_HeadlessTenSecondsOfFrontScreens"
+    if name in runs:
+        speed = 10_000.0 / ms(name)
+        verdict = "meets" if speed >= 200 else "misses"
+        print(f"{'headless splash + menu':36s} {speed:9.0f}x real time ({verdict} goal >= 200x)")
+    for name in sorted(runs):
+        if not any(name in pair[:2] for pair in PAIRS) and name != "BM_HeadlessTenSecondsOfFrontScreens":
+            print(f"{name:36s} {ms(name):9.3f} ms")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

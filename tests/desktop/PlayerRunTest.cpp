@@ -1,0 +1,80 @@
+// The player as tools use it: a scripted headless session whose dump and screenshot show
+// what a player would have seen and heard.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/TestImages.h"
+
+namespace {
+
+int runPlayer(const std::string& args, const std::string& environment = "") {
+  const std::string command = environment + " " + std::string(MAKEOVER_PLAYER) + " " + args + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class PlayerRun : public ::testing::Test {
+ protected:
+  std::string write(const std::string& name, const std::string& text) {
+    const auto path = dir.path() / name;
+    std::ofstream(path) << text;
+    return path.string();
+  }
+  std::string common() const {
+    return "--headless --assets " MAKEOVER_ASSET_DIR " --data-dir " + dir.str();
+  }
+  testing_support::TempDir dir;
+};
+
+TEST_F(PlayerRun, AScriptedSessionReachesTheSpaAndDumpsWhatHappened) {
+  const std::string dump = (dir.path() / "state.json").string();
+  const std::string script = write("s.txt",
+                                   "wait 4.5\n"
+                                   "wait 0.1\n"
+                                   "tap 491 396   # play\n"
+                                   "wait 1\n"
+                                   "dump " + dump + "\n");
+  ASSERT_EQ(runPlayer(common() + " --script " + script), 0);
+  std::ifstream in(dump);
+  const nlohmann::json state = nlohmann::json::parse(in);
+  EXPECT_EQ(state["scene"], "Spa");
+  EXPECT_EQ(state["time"]["frames"], 337);
+  EXPECT_EQ(state["settings"]["SoundOn"], true);
+  EXPECT_EQ(state["globals"]["Lip_OnLady_IndexMain"], 8);
+  ASSERT_EQ(state["host"].size(), 2u);
+  EXPECT_EQ(state["host"][1]["method"], "BannerHide");
+  EXPECT_EQ(state["host"][1]["frame"], 270);
+  bool chimed = false;
+  for (const auto& r : state["audio"]) chimed = chimed || r["file"] == "shine_sound_1.mp3";
+  EXPECT_TRUE(chimed);
+  EXPECT_EQ(state["tree"]["class"], "Scene");
+}
+
+TEST_F(PlayerRun, AShotSavesTheWindowsPixels) {
+  const std::string shot = (dir.path() / "menu.png").string();
+  const std::string script = write("s.txt", "wait 6\nshot " + shot + "\n");
+  ASSERT_EQ(runPlayer(common() + " --window 320x568 --script " + script), 0);
+  SDL_Surface* image = IMG_Load(shot.c_str());
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->w, 320);
+  EXPECT_EQ(image->h, 568);
+  SDL_FreeSurface(image);
+}
+
+TEST_F(PlayerRun, ExitCodesMeanSomething) {
+  EXPECT_EQ(runPlayer("--help"), 0);
+  EXPECT_EQ(runPlayer("--no-such-option"), 2);
+  EXPECT_EQ(runPlayer(common() + " --script " + write("bad.txt", "wait 1\ntapp 1 2\n")), 2);
+  EXPECT_EQ(runPlayer(common() + " --script " + (dir.path() / "missing.txt").string()), 2);
+  EXPECT_EQ(runPlayer(common() + " --frames 10"), 0);
+  EXPECT_EQ(runPlayer("--frames 10 --data-dir " + dir.str(), "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11"), 2)
+      << "a window with no display";
+}
+
+}  // namespace
