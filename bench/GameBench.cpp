@@ -13,6 +13,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Stage.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "platform/InterfaceJNI.h"
 
 namespace {
@@ -105,4 +106,19 @@ void BM_HeadlessTenSecondsOfFrontScreens(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessTenSecondsOfFrontScreens)->Unit(benchmark::kMillisecond);
 
+}  // namespace
+
+namespace {
+// What a bare stage costs before any game content: subtracting it from the launch figure
+// shows how much of a launch is the game's own set-up.
+void BM_EmptyStageFirstFrame(benchmark::State& state) {
+  quietLogs();
+  for (auto _ : state) {
+    engine::Stage stage(benchStage(engine::createOffscreenWindow));
+    stage.createWindow("bench");
+    stage.runScene(engine::Scene::create());
+    stage.render();
+  }
+}
+BENCHMARK(BM_EmptyStageFirstFrame)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -464,6 +464,11 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"PNG claiming a huge image", plist(basics() + key("textureImageData", "<string>" + base64(hugePng()) + "</string>")),
                     0, 50},
         HostileCase{"not an image", plist(basics() + key("textureImageData", "<string>aGVsbG8gd29ybGQ=</string>")), 0, 50},
+        // Found by the fuzzer: JPEG magic followed by "<svg" once reached a leaking decoder.
+        HostileCase{"JPEG magic over SVG text",
+                    plist(basics() + key("textureImageData",
+                                         "<string>/9j////////////////KymxxAQ4BPHN2Z3N0cvZHAHJlYWxnAGxref8+CiAg</string>")),
+                    0, 50},
         HostileCase{"unknown blend and types",
                     plist(basics() + key("blendFuncSource", real("12345")) + key("emitterType", real("7")) +
                           key("positionType", real("-2"))),

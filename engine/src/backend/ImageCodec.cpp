@@ -7,13 +7,17 @@
 
 namespace engine {
 
-std::optional<Image> decodeImageBytes(const std::vector<uint8_t>& bytes, std::string& problem) {
+std::optional<Image> decodeImageBytes(const std::vector<uint8_t>& bytes, ImageFormat format, std::string& problem) {
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
     problem = "no image bytes";
     return std::nullopt;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  SDL_Surface* loaded = nullptr;
+  if (rw) {
+    loaded = format == ImageFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
+  }
   if (!loaded) {
     problem = std::string("image does not decode: ") + IMG_GetError();
     return std::nullopt;

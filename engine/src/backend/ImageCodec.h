@@ -11,8 +11,11 @@
 
 namespace engine {
 
-// PNG or JPEG bytes to straight-alpha RGBA. Nothing when they do not decode.
-std::optional<Image> decodeImageBytes(const std::vector<uint8_t>& bytes, std::string& problem);
+enum class ImageFormat { Png, Jpeg };
+
+// PNG or JPEG bytes to straight-alpha RGBA. Only the named format's decoder runs: guessing the
+// format would also hand hostile bytes to decoders we never need. Nothing when they do not decode.
+std::optional<Image> decodeImageBytes(const std::vector<uint8_t>& bytes, ImageFormat format, std::string& problem);
 
 // Writes `image` as a PNG with alpha to `path` (the file is complete and closed on success).
 bool writePngFile(const Image& image, const std::string& path, std::string& error);

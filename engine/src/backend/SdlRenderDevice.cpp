@@ -1,5 +1,7 @@
 #include "backend/SdlRenderDevice.h"
 
+#include <cmath>
+
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
@@ -68,11 +70,14 @@ Ptr<Texture> SdlRenderDevice::loadTexture(const std::string& path, const std::st
   if (!surface) return {};
   SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface);
   const int w = surface->w, h = surface->h;
+  const bool opaque = surface->format->Amask == 0 && SDL_HasColorKey(surface) == SDL_FALSE;
   SDL_FreeSurface(surface);
   if (!handle) return {};
   SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
   ++stats_.texturesLoaded;
-  return wrap(handle, w, h, name);
+  Ptr<Texture> texture = wrap(handle, w, h, name);
+  if (opaque) texture->markOpaque();
+  return texture;
 }
 
 Ptr<Texture> SdlRenderDevice::createTexture(const Image& image, const std::string& name) {
@@ -109,8 +114,37 @@ void SdlRenderDevice::drawTriangles(const Texture* texture, BlendMode blend, std
   stats_.triangles += indices.size() / 3;
 }
 
+void SdlRenderDevice::drawImageRect(const Texture* texture, BlendMode blend, const Rect& rect, bool flipX,
+                                    bool flipY, Color tint) {
+  const SdlTexture* sdl = texture ? asSdl(texture, alive_) : nullptr;
+  if (!sdl) return;
+  SDL_Texture* handle = sdl->handle();
+  SDL_SetTextureBlendMode(handle, toSdlBlendMode(blend));
+  SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(handle, tint.a);
+  const SDL_FRect dst{rect.origin.x, rect.origin.y, rect.size.width, rect.size.height};
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (flip == 0) {
+    // The software renderer's mirrored copy goes through its rotation code: far slower.
+    SDL_RenderCopyF(renderer_, handle, nullptr, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, handle, nullptr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+  // Geometry batches carry their tint in the vertices; leave the texture neutral for them.
+  SDL_SetTextureColorMod(handle, 255, 255, 255);
+  SDL_SetTextureAlphaMod(handle, 255);
+  ++stats_.batches;
+  stats_.triangles += 2;
+}
+
 bool SdlRenderDevice::readPixels(Image& out) {
-  return readInto(renderer_, static_cast<int>(output_.width), static_cast<int>(output_.height), out);
+  // A window shrunk to fit the screen shows the picture scaled: read what is really shown.
+  float scaleX = 1.0f;
+  float scaleY = 1.0f;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  const int width = static_cast<int>(std::lround(output_.width * scaleX));
+  const int height = static_cast<int>(std::lround(output_.height * scaleY));
+  return readInto(renderer_, width, height, out);
 }
 
 Ptr<Texture> SdlRenderDevice::createRenderTarget(int width, int height) {

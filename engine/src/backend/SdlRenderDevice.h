@@ -21,6 +21,8 @@ class SdlRenderDevice : public RenderDevice {
   void beginFrame(Color clear) override;
   void drawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                      std::span<const int> indices) override;
+  void drawImageRect(const Texture* texture, BlendMode blend, const Rect& rect, bool flipX, bool flipY,
+                     Color tint) override;
   void endFrame() override {}
   bool readPixels(Image& out) override;
   Ptr<Texture> createRenderTarget(int width, int height) override;

@@ -126,7 +126,10 @@ std::optional<Image> decodeEmbeddedImage(std::string_view base64, std::string& p
     problem = "embedded texture is too large (" + std::to_string(base64.size()) + " characters)";
     return std::nullopt;
   }
-  const std::vector<uint8_t> packed = decodeBase64(base64);
+  return decodeEmbeddedBytes(decodeBase64(base64), problem);
+}
+
+std::optional<Image> decodeEmbeddedBytes(const std::vector<uint8_t>& packed, std::string& problem) {
   if (packed.empty()) {
     problem = "embedded texture holds no data";
     return std::nullopt;
@@ -137,9 +140,8 @@ std::optional<Image> decodeEmbeddedImage(std::string_view base64, std::string& p
     return std::nullopt;
   }
   if (isTiff(*bytes)) return decodeTiff(*bytes, problem);
-  if ((isPng(*bytes) && pngSizeOk(*bytes)) || (isJpeg(*bytes) && jpegSizeOk(*bytes))) {
-    return decodeImageBytes(*bytes, problem);
-  }
+  if (isPng(*bytes) && pngSizeOk(*bytes)) return decodeImageBytes(*bytes, ImageFormat::Png, problem);
+  if (isJpeg(*bytes) && jpegSizeOk(*bytes)) return decodeImageBytes(*bytes, ImageFormat::Jpeg, problem);
   problem = (isPng(*bytes) || isJpeg(*bytes)) ? "embedded texture has a bad or oversized header"
                                               : "embedded texture is not a TIFF, PNG or JPEG image";
   return std::nullopt;

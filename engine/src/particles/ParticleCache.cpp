@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/app/Stage.h"
 #include "engine/core/Log.h"

@@ -1,5 +1,8 @@
 #include "engine/render/DrawContext.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 DrawContext::DrawContext(RenderDevice& device, Size output) : device_(device), output_(output) {
@@ -18,6 +21,20 @@ void DrawContext::switchTo(const Texture* texture, BlendMode blend) {
 
 void DrawContext::drawQuad(const Texture* texture, const Affine& world, Size size, bool flipX, Color tint,
                            BlendMode blend) {
+  // Unturned images (backgrounds, buttons, most sprites) go out as a plain copy, which a
+  // software renderer does far faster than rasterising two triangles.
+  if (texture && world.b == 0.0f && world.c == 0.0f) {
+    flush();
+    const Vec2 p0 = world.apply({0, 0});
+    const Vec2 p1 = world.apply({size.width, size.height});
+    const float left = std::min(p0.x, p1.x);
+    const float top = output_.height - std::max(p0.y, p1.y);
+    const Rect rect{left, top, std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
+    const bool unblended = blend == BlendMode::Alpha && texture->isOpaque() && tint.a == 255;
+    device_.drawImageRect(texture, unblended ? BlendMode::None : blend, rect, flipX != (world.a < 0.0f),
+                          world.d < 0.0f, tint);
+    return;
+  }
   switchTo(texture, blend);
   const int base = static_cast<int>(vertices_.size());
   const float u0 = flipX ? 1.0f : 0.0f;

@@ -25,6 +25,8 @@ std::optional<std::vector<uint8_t>> inflateIfCompressed(const std::vector<uint8_
 // An uncompressed TIFF (8-bit RGB or RGBA, or grey, chunky, any strips, either byte order).
 std::optional<Image> decodeTiff(const std::vector<uint8_t>& bytes, std::string& problem);
 
+// After base64: inflate if compressed, then decode by the magic bytes.
+std::optional<Image> decodeEmbeddedBytes(const std::vector<uint8_t>& packed, std::string& problem);
 // The whole chain. Nothing (and `problem` filled) when any step fails.
 std::optional<Image> decodeEmbeddedImage(std::string_view base64, std::string& problem);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
@@ -55,6 +56,10 @@ class RenderDevice {
   // Triangles (three indices each) from one texture (null: untextured) in one blend mode.
   virtual void drawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                              std::span<const int> indices) = 0;
+  // The whole texture over an axis-aligned rectangle (output pixels, top left), mirrored as
+  // asked. The default draws it as two triangles; a backend with a faster copy overrides it.
+  virtual void drawImageRect(const Texture* texture, BlendMode blend, const Rect& rect, bool flipX, bool flipY,
+                             Color tint);
   virtual void endFrame() = 0;
   // Copies what the last frame drew. False when the device has no pixels.
   virtual bool readPixels(Image& out) = 0;

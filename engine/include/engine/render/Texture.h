@@ -19,12 +19,16 @@ class Texture : public Ref {
   const std::string& name() const { return name_; }
   bool isStandIn() const { return standIn_; }
   void markStandIn() { standIn_ = true; }
+  // Every pixel fully opaque (a JPEG, say): drawn at full opacity it needs no blending.
+  bool isOpaque() const { return opaque_; }
+  void markOpaque() { opaque_ = true; }
 
  private:
   int width_;
   int height_;
   std::string name_;
   bool standIn_ = false;
+  bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+void RenderDevice::drawImageRect(const Texture* texture, BlendMode blend, const Rect& rect, bool flipX, bool flipY,
+                                 Color tint) {
+  const float u0 = flipX ? 1.0f : 0.0f;
+  const float u1 = 1.0f - u0;
+  const float v0 = flipY ? 1.0f : 0.0f;
+  const float v1 = 1.0f - v0;
+  const Vertex corners[4] = {{rect.minX(), rect.minY(), tint, u0, v0},
+                             {rect.maxX(), rect.minY(), tint, u1, v0},
+                             {rect.maxX(), rect.maxY(), tint, u1, v1},
+                             {rect.minX(), rect.maxY(), tint, u0, v1}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  drawTriangles(texture, blend, corners, indices);
+}
+
+}  // namespace engine
