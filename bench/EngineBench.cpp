@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,13 +46,20 @@ Placement placementOf(int i) {
           0.5f + static_cast<float>(i % 5) * 0.25f, static_cast<float>((i * 29) % 360)};
 }
 
-void BM_EngineSprites(benchmark::State& state) {
+// A stage drawing into memory with the software renderer, over the sprite image's folder.
+std::unique_ptr<engine::Stage> offscreenStage() {
   engine::setLogLevel(engine::LogLevel::Error);
   engine::StageOptions o;
   o.files = engine::FileLocations(spriteImage(), "/tmp");
   o.windowFactory = engine::createOffscreenWindow;
-  engine::Stage stage(o);
-  stage.createWindow("bench");
+  auto stage = std::make_unique<engine::Stage>(o);
+  stage->createWindow("bench");
+  return stage;
+}
+
+void BM_EngineSprites(benchmark::State& state) {
+  auto stagePtr = offscreenStage();
+  engine::Stage& stage = *stagePtr;
   engine::Scene* scene = engine::Scene::create();
   stage.runScene(scene);
   for (int i = 0; i < state.range(0); ++i) {
@@ -111,12 +119,8 @@ void BM_PlainSdlSprites(benchmark::State& state) {
 BENCHMARK(BM_PlainSdlSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_EngineTextureLoad(benchmark::State& state) {
-  engine::setLogLevel(engine::LogLevel::Error);
-  engine::StageOptions o;
-  o.files = engine::FileLocations(spriteImage(), "/tmp");
-  o.windowFactory = engine::createOffscreenWindow;
-  engine::Stage stage(o);
-  stage.createWindow("bench");
+  auto stagePtr = offscreenStage();
+  engine::Stage& stage = *stagePtr;
   for (auto _ : state) {
     benchmark::DoNotOptimize(stage.textures().get("sprite.png"));
     stage.purgeTextureCache();
