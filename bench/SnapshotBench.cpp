@@ -22,17 +22,20 @@ std::filesystem::path benchDir() {
   static const std::filesystem::path dir = [] {
     const auto d = std::filesystem::temp_directory_path() / "makeover-bench-snapshot";
     std::filesystem::create_directories(d);
-    // A picture with some structure, so the PNG encoder has real work (a flat one compresses
-    // to nothing and flatters whichever side writes less).
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 320, 568, 32, SDL_PIXELFORMAT_RGBA32);
+    // Gradients with a little grain, so the PNG compresses about as badly as a painted scene
+    // does (a flat picture compresses to nothing and hides the cost of writing the file).
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_LockSurface(s);
     auto* px = static_cast<uint8_t*>(s->pixels);
+    uint32_t grain = 12345;
     for (int y = 0; y < s->h; ++y) {
       for (int x = 0; x < s->w; ++x) {
+        grain = grain * 1664525u + 1013904223u;
+        const auto noise = static_cast<int>((grain >> 24) & 15);
         uint8_t* p = px + y * s->pitch + x * 4;
-        p[0] = static_cast<uint8_t>(x * 3 + y);
-        p[1] = static_cast<uint8_t>((x ^ y) * 5);
-        p[2] = static_cast<uint8_t>(y * 2);
+        p[0] = static_cast<uint8_t>((x / 3 + y / 5 + noise) & 0xFF);
+        p[1] = static_cast<uint8_t>((y / 5 + noise) & 0xFF);
+        p[2] = static_cast<uint8_t>((200 - x / 4 + noise) & 0xFF);
         p[3] = 255;
       }
     }
@@ -59,7 +62,6 @@ struct SnapshotStage {
     stage->runScene(scene);
     engine::Sprite* picture = engine::Sprite::create("picture.png");
     picture->setPosition(kWidth / 2.0f, kHeight / 2.0f);
-    picture->setScale(2.0f);
     scene->addChild(picture);
     capture = engine::CaptureTexture::create(kWidth, kHeight);
     capture->begin();

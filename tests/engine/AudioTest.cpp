@@ -125,9 +125,12 @@ TEST_F(AudioTest, MissingCorruptOrUnsafeSoundsLogOnceAndPlayNothing) {
   EXPECT_EQ(log.count("../outside.wav"), 1u);
   EXPECT_EQ(audio().requests().size(), 7u) << "every request is still recorded";
 
+  audio().playBackgroundMusic("mainbg.wav");
+  audio().playBackgroundMusic("broken.mp3");
   audio().playBackgroundMusic("broken.mp3");
   EXPECT_FALSE(audio().isBackgroundMusicPlaying());
-  EXPECT_FALSE(audio().isMusicAudible());
+  EXPECT_FALSE(audio().isMusicAudible()) << "the new request replaced the old music";
+  EXPECT_EQ(log.count("broken.mp3"), 2u) << "once as an effect, once as music";
 }
 
 TEST_F(AudioTest, BackgroundHoldsWhatWasSoundingAndForegroundResumesExactlyThat) {

@@ -43,10 +43,13 @@ class MixerOutput : public AudioOutput {
   bool playMusic(const std::string& path, const std::string& name, bool loop) override {
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
-    music_ = Mix_LoadMUS(path.c_str());
+    music_ = nullptr;
     musicHeld_ = false;
+    if (failedMusic_.count(path) != 0) return false;  // reported once already
+    music_ = Mix_LoadMUS(path.c_str());
     if (!music_) {
       logWarning(kTag, "cannot play music '" + name + "' (" + path + "): " + Mix_GetError());
+      if (failedMusic_.size() < kReportedLimit) failedMusic_.insert(path);
       return false;
     }
     if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
@@ -167,6 +170,7 @@ class MixerOutput : public AudioOutput {
   Mix_Music* music_ = nullptr;
   std::unordered_map<std::string, CachedEffect> effects_;
   std::unordered_set<std::string> failed_;
+  std::unordered_set<std::string> failedMusic_;
   std::vector<int> heldChannels_;
   uint64_t useClock_ = 0;
   bool musicHeld_ = false;

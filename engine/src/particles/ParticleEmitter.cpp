@@ -47,7 +47,8 @@ ParticleEmitter::ParticleEmitter(Ptr<ParticleDefinition> definition) : definitio
   if (!definition_) {
     definition_ = make<ParticleDefinition>(std::string(), ParticleDescription{}, Ptr<Texture>());
   }
-  const auto capacity = static_cast<std::size_t>(std::max(0, description().maxParticles));
+  const auto capacity = static_cast<std::size_t>(
+      std::clamp(description().maxParticles, 0, ParticleDescription::kMaxParticlesLimit));
   pool_.resize(capacity);
   vertices_.resize(capacity * 4);
   indices_.resize(capacity * 6);
