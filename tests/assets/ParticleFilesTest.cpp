@@ -14,7 +14,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -24,6 +23,7 @@
 #include "engine/particles/ParticleCache.h"
 #include "engine/particles/ParticleDescription.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "support/GameFileNames.h"
 #include "support/TestImages.h"
 
 namespace {
@@ -239,14 +239,9 @@ TEST(ParticleFiles, EveryParticleFileTheGameNamesIsInTheManifest) {
   for (const ParticleRow& row : ReadManifest()) known.insert(row.name);
   ASSERT_FALSE(known.empty()) << "cannot read assets/manifest/particles.txt";
   if (!fs::exists(kSource / "game")) GTEST_SKIP() << "no game sources";
-  const std::regex quoted("\"([A-Za-z0-9_.-]+\\.plist)\"");
-  for (const auto& entry : fs::recursive_directory_iterator(kSource / "game")) {
-    const std::string ext = entry.path().extension().string();
-    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-    const std::string text = ReadText(entry.path());
-    for (std::sregex_iterator it(text.begin(), text.end(), quoted), done; it != done; ++it) {
-      EXPECT_EQ(known.count((*it)[1].str()), 1u)
-          << entry.path().filename() << " names " << (*it)[1] << ", which no recipe makes";
+  for (const auto& [file, names] : testing_support::assetNamesInGameSources(kSource / "game", {".plist"})) {
+    for (const std::string& name : names) {
+      EXPECT_EQ(known.count(name), 1u) << file << " names " << name << ", which no recipe makes";
     }
   }
 }

@@ -13,12 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/GameFileNames.h"
 #include "support/TestImages.h"
 
 namespace {
@@ -243,16 +243,10 @@ TEST_F(SoundFiles, MusicLoopsWithoutGapOrClick) {
 TEST_F(SoundFiles, EverySoundTheGameNamesIsInTheManifest) {
   std::set<std::string> known;
   for (const SoundRow& row : ReadManifest()) known.insert(row.name);
-  const std::regex quoted("\"([A-Za-z0-9_.-]+\\.(mp3|wav))\"");
   if (!fs::exists(kSource / "game")) GTEST_SKIP() << "no game sources";
-  for (const auto& entry : fs::recursive_directory_iterator(kSource / "game")) {
-    const std::string ext = entry.path().extension().string();
-    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-    std::ifstream in(entry.path());
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (std::sregex_iterator it(text.begin(), text.end(), quoted), done; it != done; ++it) {
-      EXPECT_TRUE(known.count((*it)[1].str()) == 1)
-          << entry.path().filename() << " names " << (*it)[1] << ", which no source makes";
+  for (const auto& [file, names] : testing_support::assetNamesInGameSources(kSource / "game", {".mp3", ".wav"})) {
+    for (const std::string& name : names) {
+      EXPECT_TRUE(known.count(name) == 1) << file << " names " << name << ", which no source makes";
     }
   }
 }
