@@ -1,0 +1,109 @@
+"""Buttons and strips shared by the stations' frames, and the twinkle star."""
+from artkit import style, ui
+from artkit.svg import Ids, document, path, circle, ellipse, rect, group, linear, radial, star4, blur, f
+
+C = style.c
+# 78 px: two of these stacked 80 apart (download over settings in the dress-up frame) must
+# not overlap, and 44 px is the least a fingertip needs.
+BUTTON = 78
+ARROW = 76
+
+
+def bt_music_on():
+    return ui.round_button(BUTTON, "rani_pink", ui.pict_music())
+
+
+def bt_music_off():
+    return ui.round_button(BUTTON, "#B07A92", ui.pict_music(off=True))
+
+
+def bt_setting():
+    return ui.round_button(BUTTON, "violet", ui.pict_gear("violet"))
+
+
+def bt_like():
+    return ui.round_button(BUTTON, "saffron", ui.pict_heart())
+
+
+def next_bt():
+    return ui.round_button(BUTTON, "emerald", ui.pict_arrow("right"))
+
+
+def bt_back():
+    return ui.round_button(ARROW, "peacock_teal", ui.pict_arrow("left"))
+
+
+def bt_prive():
+    return ui.round_button(ARROW, "peacock_teal", ui.pict_arrow("right"))
+
+
+def star_2():
+    ids = Ids("st")
+    s = 48
+    gid = ids("g")
+    glow = ids("glow")
+    defs = (radial(gid, [(0, "#FFFFFF"), (0.35, C("gold_light")), (1, C("gold"))])
+            + radial(glow, [(0, "#FFF6D0", 0.8), (1, "#FFF6D0", 0)]))
+    body = (circle(24, 24, 14, fill="url(#%s)" % glow)
+            + path(star4(24, 24, 21, 0.22), fill="url(#%s)" % gid, stroke=C("gold"), stroke_width=1)
+            + path(star4(24, 24, 10, 0.3, 45), fill="#FFFFFF", opacity=0.7)
+            + circle(24, 24, 3.5, fill="#FFFFFF"))
+    return document(s, s, body, defs), s, s
+
+
+def penel():
+    """The tool panel at the bottom of the spa and make-up screens (stretched to the width)."""
+    ids = Ids("pn")
+    w, h = 640, 230
+    gid, eid, sid = ids("p"), ids("e"), ids("s")
+    defs = (linear(gid, [(0, C("ivory"), 0.93), (1, C("cream"), 0.97)], 0, 0, 0, 1)
+            + linear(eid, [(0, C("gold_light")), (0.5, C("gold")), (1, C("gold_dark"))], 0, 0, 0, 1)
+            + blur(sid, 3))
+    top = 26
+    body = rect(0, top + 4, w, h - top - 4, 0, fill="#000000", opacity=0.18, filter="url(#%s)" % sid)
+    body += path("M0 %s Q320 %s 640 %s L640 %s L0 %s Z" % (top + 12, top - 14, top + 12, h, h), fill="url(#%s)" % gid)
+    body += path("M0 %s Q320 %s 640 %s" % (top + 12, top - 14, top + 12), fill="none", stroke="url(#%s)" % eid, stroke_width=7)
+    body += path("M0 %s Q320 %s 640 %s" % (top + 21, top - 5, top + 21), fill="none", stroke=C("gold"), stroke_width=1.5, opacity=0.8)
+    # a faint scallop of small gold dots under the edge, the panel's only ornament
+    for i in range(17):
+        x = 20 + i * 37.5
+        y = top + 30 + 10 * ((x - 320) / 320.0) ** 2 - 10
+        body += circle(x, y + 8, 2.4, fill=C("gold"), opacity=0.55)
+    return document(w, h, body, defs), w, h
+
+
+def add_pannel():
+    """The decorative strip at the screen's edge (top at dress-up, bottom elsewhere).
+    Symmetric top to bottom, so it reads the same both ways up."""
+    ids = Ids("ad")
+    w, h = 640, 100
+    gid, bid = ids("g"), ids("b")
+    defs = (linear(gid, [(0, C("maroon")), (0.5, C("bridal_red")), (1, C("maroon"))], 0, 0, 0, 1)
+            + linear(bid, [(0, C("gold_dark")), (0.5, C("gold_light")), (1, C("gold_dark"))], 0, 0, 0, 1))
+    body = rect(0, 0, w, h, 0, fill="url(#%s)" % gid)
+    for y in (6, h - 12):
+        body += rect(0, y, w, 6, 0, fill="url(#%s)" % bid)
+    for y in (16, h - 16):
+        body += path("M0 %s H640" % y, stroke=C("gold"), stroke_width=1.2, opacity=0.8)
+    # a row of paisley-like drops and diamonds between the borders
+    for i in range(16):
+        x = 20 + i * 40
+        body += path("M%s 50 l10 -14 l10 14 l-10 14 Z" % f(x - 10), fill=C("gold"), opacity=0.9)
+        body += circle(x, 50, 3, fill=C("ivory"))
+        body += circle(x + 20, 32, 2.2, fill=C("gold_light"), opacity=0.8)
+        body += circle(x + 20, 68, 2.2, fill=C("gold_light"), opacity=0.8)
+    return document(w, h, body, defs), w, h
+
+
+IMAGES = [
+    ("bt_music_on.png", bt_music_on),
+    ("bt_music_off.png", bt_music_off),
+    ("bt_Setting.png", bt_setting),
+    ("bt_like.png", bt_like),
+    ("Next_Bt.png", next_bt),
+    ("BT_Back.png", bt_back),
+    ("BT_Prive.png", bt_prive),
+    ("Star_2.png", star_2),
+    ("Penel.png", penel),
+    ("AddPannel.png", add_pannel),
+]

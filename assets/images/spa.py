@@ -1,0 +1,765 @@
+"""Spa station images: the bride at the spa, the layers cut from her, the tools and the panel.
+
+Places and scales are the ones the spa screen draws each sprite at; tool canvases are laid
+out around the point the game rubs with (the probe offset from the canvas centre).
+"""
+import math
+
+from artkit import character as ch, cut, decor, style
+from artkit.svg import Ids, document, path, circle, ellipse, rect, group, linear, radial, smooth, star4, f, blur
+
+C = style.c
+POSE = "spa"
+FIGURE_PLACE = (320, 524)        # character and eye layers
+FACE_PLACE = (353, 522)          # masks, foam, dirt share one canvas
+FIGURE_SIZE = (640, 1000)
+W, H = 640, 1136
+
+MASKS = {  # variant -> (base, light, dark) : green herbal, pink clay, turmeric
+    1: ("#8CC66A", "#C2E4A4", "#5E9A48"),
+    2: ("#E9A5B4", "#F7CFD8", "#C47A8C"),
+    3: ("#F2C240", "#FBE08A", "#C99422"),
+}
+
+
+def _doc(w, h, body, defs=""):
+    return document(w, h, body, defs), w, h
+
+
+# ---------------------------------------------------------------------------------------
+# Background
+
+def spa_bg():
+    ids = Ids("sb")
+    gid, glow = ids("g"), ids("gl")
+    defs = linear(gid, [(0, "#E4F7F3"), (0.5, C("spa_aqua")), (1, C("spa_mint"))], 0, 0, 0, 1)
+    defs += radial(glow, [(0, "#FFFFFF", 0.7), (1, "#FFFFFF", 0)])
+    body = rect(0, 0, W, H, 0, fill="url(#%s)" % gid)
+    # tiled wall of soft arches and a lotus frieze; low contrast behind the face
+    for x in (0, 160, 320, 480, 640):
+        body += decor.arch(x, 1136, 150, 900, "#FFFFFF", 0.28, 3)
+    body += ellipse(335, 560, 330, 420, fill="url(#%s)" % glow)
+    body += decor.mandala(ids, 335, 470, 300, "#FFFFFF", 0.2, 20)
+    for i in range(9):
+        x = i * 80
+        body += _lotus(x, 1030, 26, "#FFFFFF", 0.35)
+    for i, (x, y, r) in enumerate(((60, 840, 14), (590, 760, 18), (40, 420, 10), (600, 420, 12), (560, 980, 9),
+                                   (90, 620, 8), (520, 300, 10), (110, 300, 12))):
+        body += circle(x, y, r, fill="none", stroke="#FFFFFF", stroke_width=2, opacity=0.55)
+        body += circle(x - r * 0.35, y - r * 0.35, r * 0.25, fill="#FFFFFF", opacity=0.5)
+    body += decor.sparkles(ids, [(80, 740, 9), (570, 880, 10), (600, 560, 7), (50, 980, 8)], "#FFFFFF", 0.7)
+    return _doc(W, H, body, defs)
+
+
+def _lotus(cx, cy, r, colour, op):
+    out = ""
+    for a in (-50, -25, 0, 25, 50):
+        out += ellipse(cx, cy - r * 0.55, r * 0.28, r * 0.62, fill="none", stroke=colour, stroke_width=2,
+                       transform="rotate(%s %s %s)" % (a, f(cx), f(cy)))
+    return group(out, opacity=op)
+
+
+# ---------------------------------------------------------------------------------------
+# The bride at the spa and her eye layers
+
+def robe(ids):
+    """A soft spa robe with a crossed collar; the panel hides everything below the collar."""
+    gid = ids("robe")
+    g = linear(gid, [(0, "#FFFFFF"), (1, "#DDF3EF")], 0, 0, 0, 1)
+    line = style.outline("#DDF3EF")
+    body = path(smooth([(-84, 420), (-190, 452), (-330, 520), (-380, 700), (380, 700), (330, 520), (190, 452), (84, 420),
+                        (30, 560), (-30, 560)]), fill="url(#%s)" % gid, stroke=line, stroke_width=2)
+    collar = (path("M-84 418 C-60 480 -20 540 10 600 L60 600 C30 540 -10 470 -40 430 Z", fill=C("spa_aqua"), stroke=line, stroke_width=2)
+              + path("M84 418 C70 470 50 520 20 600 L-20 600 C10 530 40 470 50 430 Z", fill=C("spa_aqua"), stroke=line, stroke_width=2))
+    return "<defs>%s</defs>" % g + body + collar
+
+
+def figure_fragment(ids):
+    """Her head tilts over an upright neck and robe; the parts meet at the neck."""
+    return [(ch.hair_back(ids, "spa"), POSE), (ch.neck_shoulders(ids) + robe(ids), "spa_body"),
+            (ch.head(ids) + ch.hair_front(ids, "spa"), POSE)]
+
+
+def charecters_spa():
+    ids = Ids("cs")
+    return (cut.layer(figure_fragment(ids), FIGURE_PLACE, 1.0, FIGURE_SIZE, pose=POSE),) + FIGURE_SIZE
+
+
+def open_eye():
+    ids = Ids("oe")
+    return (cut.layer(ch.eyes_open(ids), FIGURE_PLACE, 1.0, FIGURE_SIZE, pose=POSE),) + FIGURE_SIZE
+
+
+def close_eye():
+    ids = Ids("ce")
+    return (cut.layer(ch.eyes_closed(ids), FIGURE_PLACE, 1.0, FIGURE_SIZE, pose=POSE),) + FIGURE_SIZE
+
+
+# ---------------------------------------------------------------------------------------
+# Coats over the face: masks, foam, dirt (one canvas for all, trimmed to the face)
+
+def face_canvas():
+    # trimmed to the coat's own outline (its box is the eye-reaction box of several tools)
+    pts = ch.coat_outline_points()
+    return cut.fit(pts, FACE_PLACE, 1.0, pose=POSE, margin=style.MARGIN + 6)
+
+
+EYE_HOLE = (66, 44)            # half-axes of the coats' eye holes, around each eye centre
+LIPS_HOLE = (0, 184, 64, 30)   # centre and half-axes of the mouth hole
+
+
+def in_hole(fig_pt, lips=True):
+    """Whether a figure point falls in one of the coats' holes (eyes, and the mouth)."""
+    x, y = fig_pt
+    for side in ("l", "r"):
+        ex, ey = ch.POINTS["eye_" + side]
+        if ((x - ex) / EYE_HOLE[0]) ** 2 + ((y - ey + 6 - 6) / EYE_HOLE[1]) ** 2 <= 1.0:
+            return True
+    cx, cy, rx, ry = LIPS_HOLE
+    return lips and ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0
+
+
+def _holes_clip(ids, lips=True):
+    """A clip of the coat area minus eye openings (and lips), as an even-odd path."""
+    cid = ids("coat")
+    holes = ""
+    for side in ("l", "r"):
+        x, y = ch.POINTS["eye_" + side]
+        rx, ry = EYE_HOLE
+        holes += " M%s %s a%s %s 0 1 0 %s 0 a%s %s 0 1 0 %s 0 Z" % (f(x - rx), f(y), rx, ry, 2 * rx, rx, ry, -2 * rx)
+    if lips:
+        cx, cy, rx, ry = LIPS_HOLE
+        holes += " M%s %s a%s %s 0 1 0 %s 0 a%s %s 0 1 0 %s 0 Z" % (f(cx - rx), f(cy), rx, ry, 2 * rx, rx, ry, -2 * rx)
+    return cid, '<clipPath id="%s"><path clip-rule="evenodd" d="%s%s"/></clipPath>' % (cid, ch.coat_path(), holes)
+
+
+def _coat(body_fn, lips=True):
+    ids = Ids("ct")
+    cid, clip = _holes_clip(ids, lips)
+    frag = "<defs>%s</defs>" % clip + group(body_fn(ids), clip_path="url(#%s)" % cid)
+    size = face_canvas()
+    return (cut.layer(frag, FACE_PLACE, 1.0, size, pose=POSE),) + size
+
+
+def _mask_body(variant):
+    base, light, dark = MASKS[variant]
+
+    def body(ids):
+        gid = ids("m")
+        out = "<defs>%s</defs>" % radial(gid, [(0, light), (0.6, base), (1, dark)], cx=0.4, cy=0.35, r=0.75)
+        out += path(ch.coat_path(), fill="url(#%s)" % gid)
+        # the paste's texture: soft specks and brush streaks in the coat's own tones
+        rnd = _Rand(variant * 97)
+        for _ in range(70):
+            x, y = rnd.uniform(-180, 180), rnd.uniform(-190, 270)
+            out += circle(x, y, rnd.uniform(2, 6), fill=dark if rnd.uniform(0, 1) < 0.5 else light, opacity=0.45)
+        for i in range(9):
+            y = -160 + i * 48
+            out += path("M-190 %s Q0 %s 190 %s" % (f(y), f(y + 18 + 6 * (i % 3)), f(y - 6)), fill="none", stroke=light,
+                        stroke_width=8, stroke_linecap="round", opacity=0.35)
+        out += path(ch.coat_path(), fill="none", stroke=dark, stroke_width=6, opacity=0.5)
+        return out
+    return body
+
+
+class _Rand:
+    """A tiny seeded generator (the output must not depend on Python's random module version)."""
+
+    def __init__(self, seed):
+        self.s = seed * 2654435761 % 2 ** 32 or 1
+
+    def uniform(self, a, b):
+        self.s = (1103515245 * self.s + 12345) % 2 ** 31
+        return a + (b - a) * self.s / 2 ** 31
+
+
+def spa_char_mask(variant):
+    return _coat(_mask_body(variant))
+
+
+def soap_mask():
+    def body(ids):
+        gid = ids("foam")
+        out = "<defs>%s</defs>" % radial(gid, [(0, "#FFFFFF", 0.97), (1, "#EAF6FA", 0.9)])
+        out += path(ch.coat_path(), fill="url(#%s)" % gid)
+        rnd = _Rand(7)
+        for _ in range(150):
+            x, y, r = rnd.uniform(-190, 190), rnd.uniform(-200, 280), rnd.uniform(6, 22)
+            out += circle(x, y, r, fill="#FFFFFF", stroke="#BFDDE6", stroke_width=1.6, opacity=0.95)
+            out += circle(x - r * 0.35, y - r * 0.35, r * 0.22, fill="#FFFFFF")
+            if r > 16:
+                out += path("M%s %s a%s %s 0 0 1 %s %s" % (f(x + r * 0.2), f(y + r * 0.75), f(r * 0.8), f(r * 0.8), f(r * 0.5), f(-r * 0.4)),
+                            fill="none", stroke="#9ECBDB", stroke_width=1.4, opacity=0.8)
+        return out
+    return _coat(body)
+
+
+def spa_mask_dirt(seed):
+    """Soft grey-brown smudges, translucent (they draw over masks and pimples)."""
+    def body(ids):
+        gid = ids("dirt")
+        out = "<defs>%s</defs>" % radial(gid, [(0, "#7A6656", 0.42), (0.55, "#857160", 0.22), (1, "#8A7663", 0)])
+        rnd = _Rand(seed * 31 + 5)
+        # each layer dirties its own part of the face, so every washing visibly cleans
+        regions = {0: [(-120, 110), (-150, 60), (-90, 150)],       # her right cheek (viewer's left)
+                   1: [(120, 110), (150, 50), (90, 150)],          # the other cheek
+                   2: [(-60, -150), (40, -160), (0, -120)],        # forehead
+                   3: [(-160, -50), (160, -60), (140, 170)]}        # temples and jaw
+        for cx, cy in regions[seed]:
+            for _ in range(4):
+                x, y = cx + rnd.uniform(-30, 30), cy + rnd.uniform(-22, 22)
+                out += ellipse(x, y, rnd.uniform(22, 40), rnd.uniform(14, 26), fill="url(#%s)" % gid,
+                               transform="rotate(%s %s %s)" % (f(rnd.uniform(-40, 40)), f(x), f(y)))
+            for _ in range(7):
+                out += circle(cx + rnd.uniform(-40, 40), cy + rnd.uniform(-28, 28), rnd.uniform(1.5, 3.2), fill="#6A5646", opacity=0.3)
+        return out
+    return _coat(body, lips=False)
+
+
+# ---------------------------------------------------------------------------------------
+# Small face layers: pimples, hint ring, stray brow hairs, water drops
+
+def _pimple(canvas, r):
+    ids = Ids("pm")
+    gid = ids("p")
+    c = canvas / 2
+    defs = radial(gid, [(0, "#FFE2D8"), (0.35, "#E0707A"), (0.8, "#C0505C"), (1, "#B35A5A", 0)], cx=0.45, cy=0.4, r=0.55)
+    body = circle(c, c, r, fill="url(#%s)" % gid)
+    return _doc(canvas, canvas, body, defs)
+
+
+def spa_pimpal1():
+    # 8 px: this canvas is also the rubbing probe's box (times the tool's scale)
+    return _pimple(8, 2.0)
+
+
+def spa_pimpal2():
+    return _pimple(16, 3.6)
+
+
+def spa_pimpal3():
+    # padded canvas: a wider catch box for the remover, same look
+    return _pimple(16, 3.0)
+
+
+def circle_png():
+    ids = Ids("ci")
+    s = 44
+    gid = ids("g")
+    defs = radial(gid, [(0, "#FFFFFF", 0), (0.7, "#FFFFFF", 0), (0.82, C("rani_pink"), 0.9), (0.9, "#FFFFFF", 0.95), (1, "#FFFFFF", 0)])
+    body = circle(22, 22, 20, fill="url(#%s)" % gid) + circle(22, 22, 16.5, fill="none", stroke=C("rani_pink"), stroke_width=2.2)
+    body += path(star4(36, 8, 5, 0.3), fill="#FFFFFF")
+    return _doc(s, s, body, defs)
+
+
+HAIRS = {  # curve per variant in a 14 x 22 canvas
+    1: "M5 19 C6 13 7 8 10 3",
+    2: "M9 19 C8 14 5 9 4 4",
+    3: "M4 18 C7 15 9 10 9 4",
+    4: "M7 19 C5 14 9 9 7 3",
+}
+
+
+def r_eye_hair(variant):
+    w, h = 14, 22
+    body = path(HAIRS[variant], fill="none", stroke="#2A1A14", stroke_width=1.6, stroke_linecap="round")
+    body += path(HAIRS[variant], fill="none", stroke="#5A4034", stroke_width=0.5, stroke_linecap="round", opacity=0.6)
+    return _doc(w, h, body)
+
+
+def hv_sprywater():
+    ids = Ids("hw")
+    w, h = 8, 11
+    gid = ids("d")
+    defs = radial(gid, [(0, "#FFFFFF", 0.95), (0.5, "#CFEFFF", 0.8), (1, "#7CC4E8", 0.85)], cx=0.4, cy=0.6, r=0.6)
+    body = path("M4 2.2 C5.2 4.4 6 5.8 6 7 A2 2 0 0 1 2 7 C2 5.8 2.8 4.4 4 2.2 Z", fill="url(#%s)" % gid)
+    body += circle(3.4, 7, 0.6, fill="#FFFFFF")
+    return _doc(w, h, body, defs)
+
+
+# ---------------------------------------------------------------------------------------
+# Eye pads (under-eye gel patches) and cucumber slices
+
+PAD_A_PLACE = (222, 542)   # viewer's left eye, drawn turned -5 degrees
+PAD_B_PLACE = (449, 496)
+CUCUMBER_PLACES = ((228, 558), (443, 526))
+
+
+def _pad_shape(cx, cy, mirror=False):
+    """A crescent patch lying under an eye, about 96 x 38; the outer end sits a little higher."""
+    pts = [(-50, -12), (-24, 2), (0, 7), (24, 3), (48, -8), (50, 2), (30, 24), (0, 31), (-30, 26), (-50, -2)]
+    if mirror:
+        pts = [(-x, y) for x, y in pts]
+    return [(cx + x, cy + y) for x, y in pts]
+
+
+def _pad_fragment(ids, pts):
+    gid = ids("pad")
+    defs = linear(gid, [(0, "#FCEAB0", 0.95), (0.6, "#F2C66A", 0.92), (1, "#E6A84C", 0.92)], 0, 0, 0, 1)
+    out = "<defs>%s</defs>" % defs
+    out += path(smooth(pts, tension=0.9), fill="url(#%s)" % gid, stroke="#C8902E", stroke_width=2)
+    cx = sum(p[0] for p in pts) / len(pts)
+    cy = sum(p[1] for p in pts) / len(pts)
+    out += ellipse(cx - 8, cy + 6, 22, 4, fill="#FFFFFF", opacity=0.55)
+    for k in range(5):
+        out += circle(cx - 30 + k * 15, cy + 14 - abs(k - 2) * 3, 1.6, fill="#FFFFFF", opacity=0.7)
+    return out
+
+
+def _pad_target(place, rotation, mirror):
+    ids = Ids("pt")
+    cx, cy = ch.from_design(place, POSE)
+    pts = _pad_shape(cx, cy, mirror)
+    size = cut.fit(cut.ellipse_points(cx, cy + 9, 52, 24, 36), place, 2.5, rotation, pose=POSE)
+    return (cut.layer(_pad_fragment(ids, pts), place, 2.5, size, pose=POSE, rotation=rotation),) + size
+
+
+def spa_right_eyeuse2():
+    return _pad_target(PAD_A_PLACE, -5.0, False)
+
+
+def spa_right_eyeuse():
+    return _pad_target(PAD_B_PLACE, 0.0, True)
+
+
+def spa_panel_left_eye():
+    """The tray's pad at 1x, the same patch as the left target, untilted."""
+    ids = Ids("pl")
+    w, h = 112, 50
+    pts = _pad_shape(w / 2, h / 2 - 9)
+    return _doc(w, h, _pad_fragment(ids, pts))
+
+
+def _cucumber(cx, cy, r, ids):
+    sid, fid = ids("cs"), ids("cf")
+    defs = (radial(fid, [(0, "#F4FBD8"), (0.55, "#D8EEA0"), (1, "#A9D46A")])
+            + linear(sid, [(0, "#4E9A3A"), (1, "#2C6A24")], 0, 0, 1, 1))
+    out = "<defs>%s</defs>" % defs
+    out += circle(cx, cy, r, fill="url(#%s)" % sid, stroke="#24561E", stroke_width=max(1, r * 0.04))
+    out += circle(cx, cy, r * 0.86, fill="#C6E48E")
+    out += circle(cx, cy, r * 0.8, fill="url(#%s)" % fid)
+    for i in range(3):
+        a = i * 2 * math.pi / 3 - math.pi / 2
+        out += ellipse(cx + r * 0.3 * math.cos(a), cy + r * 0.3 * math.sin(a), r * 0.2, r * 0.12, fill="#EEF8CC",
+                       transform="rotate(%s %s %s)" % (f(math.degrees(a)), f(cx + r * 0.3 * math.cos(a)), f(cy + r * 0.3 * math.sin(a))))
+        for k in (-1, 1):
+            b = a + k * 0.35
+            out += ellipse(cx + r * 0.34 * math.cos(b), cy + r * 0.34 * math.sin(b), r * 0.05, r * 0.03, fill="#F8FCE8")
+    out += ellipse(cx - r * 0.3, cy - r * 0.42, r * 0.35, r * 0.14, fill="#FFFFFF", opacity=0.45,
+                   transform="rotate(-30 %s %s)" % (f(cx - r * 0.3), f(cy - r * 0.42)))
+    return out
+
+
+def spa_use_cucumber1():
+    # one image for both eyes: drawn round so the head's tilt does not matter; 2.5x -> 120 on screen
+    ids = Ids("uc")
+    s = 52
+    return _doc(s, s, _cucumber(s / 2, s / 2, 23, ids))
+
+
+def spa_panel_cucumber():
+    ids = Ids("pc")
+    s = 84     # 1.5x: the same 115 px slice on screen as the target
+    return _doc(s, s, _cucumber(s / 2, s / 2, 38.5, ids))
+
+
+def spa_plate_eyedut():
+    ids = Ids("pe")
+    w, h = 200, 96
+    gid, rid = ids("g"), ids("r")
+    defs = (radial(gid, [(0, "#FFFFFF"), (0.7, C("ivory")), (1, C("cream"))])
+            + linear(rid, [(0, C("gold_light")), (1, C("gold_dark"))], 0, 0, 1, 1))
+    body = ellipse(100, 54, 96, 36, fill="#000000", opacity=0.15)
+    body += ellipse(100, 48, 96, 40, fill="url(#%s)" % rid)
+    body += ellipse(100, 47, 88, 34, fill="url(#%s)" % gid, stroke=C("gold"), stroke_width=1.5)
+    body += ellipse(100, 50, 62, 22, fill="none", stroke=C("peacock_teal"), stroke_width=2, opacity=0.5)
+    for i in range(12):
+        a = i * math.pi / 6
+        body += circle(100 + 76 * math.cos(a), 48 + 29 * math.sin(a), 2.2, fill=C("peacock_teal"), opacity=0.6)
+    return _doc(w, h, body, defs)
+
+
+# ---------------------------------------------------------------------------------------
+# Washing tools on the panel and in the hand
+
+def _soap_bar(ids, cx, cy, w, h, colour="#F6A8C6"):
+    gid = ids("soap")
+    defs = linear(gid, [(0, style.tint(colour, 0.4)), (0.6, colour), (1, style.shade(colour, 0.85))], 0, 0, 0, 1)
+    out = "<defs>%s</defs>" % defs
+    out += rect(cx - w / 2, cy - h / 2 + 5, w, h, h * 0.38, fill=style.shade(colour, 0.75))
+    out += rect(cx - w / 2, cy - h / 2, w, h - 4, h * 0.38, fill="url(#%s)" % gid, stroke=style.outline(colour), stroke_width=2)
+    out += rect(cx - w * 0.32, cy - h * 0.2, w * 0.64, h * 0.34, h * 0.17, fill="none", stroke="#FFFFFF", stroke_width=2, opacity=0.7)
+    out += path(star4(cx, cy - h * 0.03, h * 0.12, 0.3), fill="#FFFFFF", opacity=0.85)
+    return out
+
+
+def _dish(ids, cx, cy, w, h):
+    gid = ids("dish")
+    defs = linear(gid, [(0, "#E8FAF7"), (1, C("peacock_teal"))], 0, 0, 0, 1)
+    out = "<defs>%s</defs>" % defs
+    out += ellipse(cx, cy + 5, w / 2, h / 2, fill="#000000", opacity=0.15)
+    out += path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (f(cx - w / 2), f(cy - h * 0.1), f(cx), f(cy + h * 0.9), f(cx + w / 2), f(cy - h * 0.1),
+                                                       f(cx), f(cy + h * 0.15), f(cx - w / 2), f(cy - h * 0.1)),
+                fill="url(#%s)" % gid, stroke=style.outline(C("peacock_teal")), stroke_width=2)
+    out += ellipse(cx, cy - h * 0.08, w / 2 - 2, h * 0.2, fill="#D5F2EE", stroke=style.outline(C("peacock_teal")), stroke_width=1.5)
+    return out
+
+
+def soap_thumb(with_soap):
+    ids = Ids("sth")
+    w, h = 124, 92
+    body = _dish(ids, 62, 60, 116, 44)
+    if with_soap:
+        body += _soap_bar(ids, 62, 40, 86, 48)
+        body += circle(30, 24, 6, fill="#FFFFFF", stroke="#BFDDE6", stroke_width=1.2) + circle(96, 20, 4, fill="#FFFFFF", stroke="#BFDDE6", stroke_width=1)
+    else:
+        body += ellipse(62, 50, 30, 6, fill="#FFFFFF", opacity=0.6)
+        for x, y, r in ((40, 48, 5), (52, 44, 4), (80, 47, 6)):
+            body += circle(x, y, r, fill="#FFFFFF", stroke="#BFDDE6", stroke_width=1.2)
+    return _doc(w, h, body)
+
+
+def soap_use():
+    # the game rubs with the point 2 right of and 20 above the canvas centre: the bar's middle
+    ids = Ids("su")
+    w, h = 112, 112
+    cx, cy = w / 2 + 2, h / 2 - 20
+    body = _soap_bar(ids, cx, cy, 100, 62)
+    for x, y, r in ((cx - 44, cy - 22, 8), (cx - 30, cy - 27, 5), (cx + 40, cy - 24, 6), (cx + 30, cy + 34, 5), (cx - 20, cy + 40, 7)):
+        body += circle(x, y, r, fill="#FFFFFF", stroke="#BFDDE6", stroke_width=1.2)
+    return _doc(w, h, body)
+
+
+def _brush(ids, mask_colour, tip, angle, length=128):
+    """A flat mask brush whose bristle tip is at `tip`, handle running down at `angle` degrees."""
+    tx, ty = tip
+    hid = ids("hd")
+    defs = linear(hid, [(0, "#D9A066"), (1, "#8B5A2B")], 0, 0, 1, 0)
+    g = ('<defs>%s</defs>' % defs
+         + path("M-13 4 L13 4 L10 30 L-10 30 Z", fill="#F4F0EA", stroke="#B8AFA6", stroke_width=1.5)
+         + path("M-13 4 Q0 -8 13 4 L13 14 L-13 14 Z", fill=mask_colour, stroke=style.outline(mask_colour), stroke_width=1.5)
+         + rect(-11, 30, 22, 16, 3, fill="#C9CED6", stroke="#8A9099", stroke_width=1.5)
+         + rect(-8, 46, 16, length - 46, 8, fill="url(#%s)" % hid, stroke="#6B4320", stroke_width=1.5)
+         + circle(0, length - 10, 3, fill="#6B4320"))
+    return group(g, transform="translate(%s %s) rotate(%s)" % (f(tx), f(ty), f(angle)))
+
+
+def spa_usebrush(variant):
+    # bristle tip 2 right of and 50 above the canvas centre
+    ids = Ids("ub")
+    w, h = 64, 152
+    body = _brush(ids, MASKS[variant][0], (w / 2 + 2, h / 2 - 50 - 4), 8)
+    return _doc(w, h, body)
+
+
+def spa_panel_brush(variant):
+    ids = Ids("pbr")
+    w, h = 96, 132
+    body = _brush(ids, MASKS[variant][0], (26, 12), -28, 120)
+    return _doc(w, h, body)
+
+
+def spa_panel_mask(variant):
+    ids = Ids("pm")
+    base, light, dark = MASKS[variant]
+    w, h = 124, 90
+    gid, pid = ids("b"), ids("p")
+    defs = (linear(gid, [(0, C("ivory")), (1, C("cream"))], 0, 0, 0, 1)
+            + radial(pid, [(0, light), (1, base)], cx=0.4, cy=0.3))
+    body = ellipse(62, 78, 54, 8, fill="#000000", opacity=0.15)
+    body += path("M8 38 Q62 120 116 38 Z", fill="url(#%s)" % gid, stroke=style.outline(C("cream")), stroke_width=2)
+    body += ellipse(62, 38, 54, 14, fill="url(#%s)" % pid, stroke=C("gold"), stroke_width=3)
+    body += path("M40 34 q10 -10 22 -2 q12 8 22 -2", fill="none", stroke=dark, stroke_width=3, stroke_linecap="round", opacity=0.6)
+    body += path("M20 56 Q62 70 104 56", fill="none", stroke=C("peacock_teal"), stroke_width=2.5, opacity=0.6)
+    for x in (34, 62, 90):
+        body += circle(x, 62 + (4 if x == 62 else 0), 2.5, fill=C("rani_pink"), opacity=0.6)
+    return _doc(w, h, body, defs)
+
+
+def _shower_head(ids, cx, cy, r, angle=-30):
+    gid = ids("sh")
+    defs = linear(gid, [(0, "#FFFFFF"), (0.5, "#C8D2DA"), (1, "#8A98A6")], 0, 0, 1, 1)
+    out = "<defs>%s</defs>" % defs
+    out += circle(cx, cy, r, fill="url(#%s)" % gid, stroke="#6E7C8A", stroke_width=2)
+    out += circle(cx, cy, r * 0.78, fill="#DDE6EE", stroke="#8A98A6", stroke_width=1.5)
+    for ring, n in ((0.0, 1), (0.32, 6), (0.58, 12)):
+        for i in range(n):
+            a = 2 * math.pi * i / n
+            out += circle(cx + r * ring * math.cos(a), cy + r * ring * math.sin(a), r * 0.06, fill="#5B8FB0")
+    out += ellipse(cx - r * 0.35, cy - r * 0.45, r * 0.35, r * 0.14, fill="#FFFFFF", opacity=0.7,
+                   transform="rotate(-35 %s %s)" % (f(cx - r * 0.35), f(cy - r * 0.45)))
+    return out
+
+
+def shower_use():
+    # rose at (-20, +10) from the centre; the hose meets the head at the centre (the pipe hangs from there)
+    ids = Ids("shu")
+    w, h = 120, 100
+    cx, cy = w / 2, h / 2
+    rose = (cx - 20, cy - 10)
+    end = (cx + 24, cy + 36)     # the handle passes over the centre, where the hose comes out
+    body = path("M%s %s L%s %s" % (f(rose[0]), f(rose[1]), f(end[0]), f(end[1])), stroke="#8A98A6", stroke_width=20, stroke_linecap="round")
+    body += path("M%s %s L%s %s" % (f(rose[0]), f(rose[1]), f(end[0]), f(end[1])), stroke="#D8E0E6", stroke_width=12, stroke_linecap="round")
+    body += path("M%s %s L%s %s" % (f(cx - 2), f(cy + 6), f(end[0] - 4), f(end[1] - 4)), stroke=C("peacock_teal"), stroke_width=4,
+                 stroke_linecap="round", opacity=0.7)
+    body += _shower_head(ids, rose[0], rose[1], 34)
+    return _doc(w, h, body)
+
+
+def shower_thumb():
+    ids = Ids("sht")
+    w, h = 120, 120
+    body = path("M60 112 C30 112 24 80 44 64", fill="none", stroke="#9AA6B0", stroke_width=9, stroke_linecap="round")
+    body += path("M60 112 C30 112 24 80 44 64", fill="none", stroke="#DDE4EA", stroke_width=4, stroke_linecap="round")
+    body += path("M52 70 L84 98", stroke="#8A98A6", stroke_width=20, stroke_linecap="round")
+    body += path("M52 70 L84 98", stroke="#D8E0E6", stroke_width=12, stroke_linecap="round")
+    body += _shower_head(ids, 50, 44, 38)
+    for x, y in ((18, 92), (30, 104), (12, 76)):
+        body += path("M%s %s c-3 5 -3 8 0 8 c3 0 3 -3 0 -8 Z" % (f(x), f(y)), fill="#8FD3F4", stroke="#4F9FCC", stroke_width=1)
+    return _doc(w, h, body)
+
+
+def shower_pipe():
+    # hangs from the head: the top end is the canvas top, where it meets the head's centre
+    ids = Ids("pp")
+    w, h = 24, 700
+    gid = ids("p")
+    defs = linear(gid, [(0, "#7E8C98"), (0.35, "#F2F5F8"), (0.7, "#B6C2CC"), (1, "#6E7C8A")], 0, 0, 1, 0)
+    body = rect(4, 0, 16, h - 2, 6, fill="url(#%s)" % gid, stroke="#5E6C78", stroke_width=1.2)
+    for y in range(10, h - 4, 12):
+        body += path("M4 %d H20" % y, stroke="#6E7C8A", stroke_width=1.2, opacity=0.6)
+    return _doc(w, h, body, defs)
+
+
+def _towel(ids, x, y, w, h, colour="#FFFFFF", stripe=None):
+    stripe = stripe or C("peacock_teal")
+    gid = ids("tw")
+    defs = linear(gid, [(0, "#FFFFFF"), (1, "#E2EEF0")], 0, 0, 0, 1)
+    out = "<defs>%s</defs>" % defs
+    out += rect(x, y, w, h, 14, fill="url(#%s)" % gid, stroke="#A8C4C8", stroke_width=2)
+    out += rect(x, y + h * 0.72, w, h * 0.1, 0, fill=stripe, opacity=0.85)
+    out += rect(x, y + h * 0.86, w, h * 0.04, 0, fill=C("gold"), opacity=0.85)
+    for i in range(5):
+        out += path("M%s %s q6 4 12 0" % (f(x + 10 + i * (w - 30) / 4), f(y + h * 0.3)), fill="none", stroke="#C8DADC", stroke_width=2)
+    return out
+
+
+def spa_towel_thumb():
+    ids = Ids("tt")
+    w, h = 132, 96
+    body = ellipse(66, 88, 58, 6, fill="#000000", opacity=0.15)
+    body += _towel(ids, 10, 50, 112, 38, stripe=C("rani_pink"))
+    body += _towel(ids, 14, 14, 104, 40)
+    body += path(star4(110, 14, 8, 0.3), fill="#FFFFFF")
+    return _doc(w, h, body)
+
+
+def spa_towel_use():
+    # rubbing point 60 above the canvas centre: the middle of the folded towel; the corner
+    # hangs down to the fingertip at the canvas centre
+    ids = Ids("tu")
+    w, h = 124, 214
+    cx, cy = w / 2, h / 2 - 60
+    gid = ids("t")
+    defs = linear(gid, [(0, "#FFFFFF"), (1, "#D6EAEB")], 0, 0, 1, 1)
+    g = "<defs>%s</defs>" % defs
+    g += rect(-50, -36, 100, 76, 14, fill="url(#%s)" % gid, stroke="#A0C0C4", stroke_width=2)
+    g += rect(-49, 14, 98, 8, 0, fill=C("peacock_teal"), opacity=0.85)
+    g += rect(-49, 25, 98, 3, 0, fill=C("gold"), opacity=0.9)
+    g += path("M-44 -14 Q0 -22 44 -14", fill="none", stroke="#C4D8DA", stroke_width=2.5)
+    for i in range(6):
+        g += path("M%s -2 q5 4 10 0" % f(-38 + i * 13), fill="none", stroke="#C4D8DA", stroke_width=2)
+    # the held corner
+    g += path("M14 40 L44 40 Q40 76 22 96 Q12 74 14 40 Z", fill="#EAF4F4", stroke="#A0C0C4", stroke_width=2, stroke_linejoin="round")
+    g += path(star4(36, -28, 7, 0.3), fill="#FFFFFF")
+    body = group(g, transform="translate(%s %s) rotate(-8)" % (f(cx), f(cy)))
+    return _doc(w, h, body)
+
+
+def _steamer(ids, w, h, on):
+    # nozzle at 60 above the canvas centre
+    cx = w / 2
+    ny = h / 2 - 60
+    gid = ids("st")
+    defs = linear(gid, [(0, "#FFFFFF"), (0.5, C("spa_mint")), (1, C("peacock_teal"))], 0, 0, 1, 0)
+    out = "<defs>%s</defs>" % defs
+    out += path("M%s %s L%s %s L%s %s L%s %s Z" % (f(cx - 9), f(ny - 2), f(cx + 9), f(ny - 2), f(cx + 14), f(ny + 24), f(cx - 14), f(ny + 24)),
+                fill="#E6EEF0", stroke="#7E9AA0", stroke_width=2)
+    out += ellipse(cx, ny - 2, 10, 4, fill="#A9C8CC" if not on else "#FFFFFF", stroke="#7E9AA0", stroke_width=1.5)
+    out += path(smooth([(cx - 26, ny + 24), (cx + 26, ny + 24), (cx + 34, ny + 76), (cx + 28, ny + 126), (cx - 28, ny + 126), (cx - 34, ny + 76)]),
+                fill="url(#%s)" % gid, stroke=style.outline(C("peacock_teal")), stroke_width=2)
+    out += circle(cx, ny + 70, 11, fill="#FFFFFF", stroke=style.outline(C("peacock_teal")), stroke_width=2)
+    out += circle(cx, ny + 70, 5, fill=C("rani_pink") if on else "#9FB8BC")
+    out += rect(cx - 16, ny + 94, 32, 22, 6, fill="#FFFFFF", opacity=0.35)
+    if on:
+        for k, dx in enumerate((-8, 4, 12)):
+            out += path("M%s %s q-5 -5 0 -9 q5 -4 0 -9" % (f(cx + dx), f(ny - 4 - k)), fill="none", stroke="#FFFFFF", stroke_width=3,
+                        stroke_linecap="round", opacity=0.9)
+    return out
+
+
+def spa_steamer_thumb():
+    ids = Ids("sth")
+    return _doc(92, 176, _steamer(ids, 92, 176, False))
+
+
+def spa_steamer_use():
+    ids = Ids("stu")
+    return _doc(92, 176, _steamer(ids, 92, 176, True))
+
+
+# ---------------------------------------------------------------------------------------
+# Tweezers and the pimple remover
+
+def _tweezers(ids, w, h, opening):
+    # tip at (-78, +60) from the canvas centre; tail down to the right
+    cx, cy = w / 2, h / 2
+    tip = (cx - 78, cy - 60)
+    tail = (cx + 70, cy + 56)
+    ang = math.degrees(math.atan2(tail[1] - tip[1], tail[0] - tip[0]))
+    ln = math.hypot(tail[0] - tip[0], tail[1] - tip[1])
+    gid = ids("tz")
+    defs = linear(gid, [(0, "#FFFFFF"), (0.5, "#C7CDD4"), (1, "#8A949E")], 0, 0, 0, 1)
+    out = "<defs>%s</defs>" % defs
+    g = ""
+    for side in (-1, 1):
+        y0 = side * (0.6 + opening / 2.0)
+        blade = "M4 %s L%s %s" % (f(y0), f(ln - 8), f(side * 3.5))
+        g += path(blade, stroke="#6E7882", stroke_width=9, stroke_linecap="round", fill="none")
+        g += path(blade, stroke="url(#%s)" % gid, stroke_width=6.5, stroke_linecap="round", fill="none")
+        g += path("M0 %s L8 %s L8 %s Z" % (f(y0), f(y0 - side * 0.5), f(y0 + side * 3.5)), fill="#8A949E")
+        g += path("M%s %s L%s %s" % (f(ln * 0.42), f(side * (3.3 + opening * 0.3)), f(ln * 0.68), f(side * (3.4 + opening * 0.15))),
+                  stroke=C("rani_pink"), stroke_width=5, stroke_linecap="round", fill="none")
+    g += path("M%s 0 m-2 0 a6 6 0 1 0 12 0 a6 6 0 1 0 -12 0" % f(ln - 10), fill="#AEB7C0", stroke="#6E7882", stroke_width=1.5)
+    out += group(g, transform="translate(%s %s) rotate(%s)" % (f(tip[0]), f(tip[1]), f(ang)))
+    return out
+
+
+def spa_twizzer(opening):
+    ids = Ids("tw")
+    w, h = 172, 140
+    return _doc(w, h, _tweezers(ids, w, h, opening))
+
+
+def _extractor(ids, w, h):
+    # the loop tip at (-94, +3) from the centre when unrotated (the game turns it 20 degrees)
+    cx, cy = w / 2, h / 2
+    tx, ty = cx - 94, cy - 3
+    gid = ids("ex")
+    defs = linear(gid, [(0, "#FFFFFF"), (0.5, "#C7CDD4"), (1, "#8A949E")], 0, 0, 0, 1)
+    out = "<defs>%s</defs>" % defs
+    out += circle(tx, ty, 3.4, fill="none", stroke="#6E7882", stroke_width=2)
+    out += path("M%s %s L%s %s" % (f(tx + 3), f(ty), f(tx + 40), f(ty + 2)), stroke="#8A949E", stroke_width=3, stroke_linecap="round")
+    out += rect(tx + 38, ty - 4, 120, 12, 6, fill="url(#%s)" % gid, stroke="#6E7882", stroke_width=1.5)
+    for k in range(6):
+        out += path("M%s %s v10" % (f(tx + 70 + k * 10), f(ty - 3)), stroke=C("peacock_teal"), stroke_width=2.4, opacity=0.8)
+    out += path("M%s %s L%s %s" % (f(tx + 158), f(ty + 2), f(tx + 184), f(ty + 2)), stroke="#8A949E", stroke_width=3, stroke_linecap="round")
+    out += circle(tx + 186, ty + 2, 4, fill="none", stroke="#6E7882", stroke_width=2)
+    return out
+
+
+def pimple_use():
+    ids = Ids("pu")
+    w, h = 204, 30
+    return _doc(w, h, _extractor(ids, w, h))
+
+
+def pimpl_thumb():
+    ids = Ids("pt")
+    w, h = 204, 30
+    return _doc(w, h, _extractor(ids, w, h))
+
+
+# ---------------------------------------------------------------------------------------
+# Clock shown while the pads rest
+
+def clock():
+    # the hub sits 10 px below the canvas centre, where the hand turns
+    ids = Ids("ck")
+    w, h = 124, 144
+    cx, cy = w / 2, h / 2 + 10
+    gid, fid = ids("c"), ids("f")
+    defs = (linear(gid, [(0, style.tint(C("rani_pink"), 0.3)), (1, style.shade(C("rani_pink"), 0.8))], 0, 0, 1, 1)
+            + radial(fid, [(0, "#FFFFFF"), (1, C("ivory"))]))
+    body = ""
+    for side in (-1, 1):
+        body += path("M%s %s a22 22 0 0 1 %s %s Z" % (f(cx + side * 24), f(cy - 50), f(side * 30), f(20)), fill=C("gold"),
+                     stroke=C("gold_dark"), stroke_width=2, transform="rotate(%s %s %s)" % (side * 8, f(cx), f(cy)))
+        body += path("M%s %s l%s 14" % (f(cx + side * 30), f(cy + 42), f(side * 10)), stroke=C("gold_dark"), stroke_width=6, stroke_linecap="round")
+    body += circle(cx, cy, 50, fill="url(#%s)" % gid, stroke=style.outline(C("rani_pink")), stroke_width=2)
+    body += circle(cx, cy, 41, fill="url(#%s)" % fid, stroke=C("gold"), stroke_width=2)
+    for i in range(12):
+        a = math.radians(i * 30)
+        r0 = 33 if i % 3 else 29
+        body += path("M%s %s L%s %s" % (f(cx + r0 * math.sin(a)), f(cy - r0 * math.cos(a)), f(cx + 37 * math.sin(a)), f(cy - 37 * math.cos(a))),
+                     stroke=C("maroon"), stroke_width=2.5 if i % 3 == 0 else 1.5, stroke_linecap="round")
+    body += circle(cx, cy - 58, 6, fill=C("gold"), stroke=C("gold_dark"), stroke_width=2)
+    body += circle(cx, cy, 4, fill=C("maroon"))
+    return _doc(w, h, body, defs)
+
+
+def clock_kato():
+    # the pivot is the canvas centre; the lower half is padding so the hand turns about it
+    w, h = 18, 84
+    cx, cy = w / 2, h / 2
+    body = path("M%s %s L%s %s" % (f(cx), f(cy + 6), f(cx), f(cy - 34)), stroke=C("maroon"), stroke_width=3.5, stroke_linecap="round")
+    body += path("M%s %s l-5 9 h10 Z" % (f(cx), f(cy - 38)), fill=C("maroon"))
+    body += circle(cx, cy, 4.5, fill=C("gold"), stroke=C("gold_dark"), stroke_width=1.5)
+    return _doc(w, h, body)
+
+
+IMAGES = [
+    ("Spa_BG.jpg", spa_bg),
+    ("Charecters_Spa.png", charecters_spa),
+    ("Open_Eye.png", open_eye),
+    ("Close_eye.png", close_eye),
+    ("Spa_Char_Mask1.png", lambda: spa_char_mask(1)),
+    ("Spa_Char_Mask2.png", lambda: spa_char_mask(2)),
+    ("Spa_Char_Mask3.png", lambda: spa_char_mask(3)),
+    ("Soap_Mask.png", soap_mask),
+    ("SpaMask_Dirt.png", lambda: spa_mask_dirt(0)),
+    ("SpaMask_Dirt1.png", lambda: spa_mask_dirt(1)),
+    ("SpaMask_Dirt2.png", lambda: spa_mask_dirt(2)),
+    ("SpaMask_Dirt3.png", lambda: spa_mask_dirt(3)),
+    ("Spa_pimpal1.png", spa_pimpal1),
+    ("Spa_pimpal2.png", spa_pimpal2),
+    ("Spa_pimpal3.png", spa_pimpal3),
+    ("Circle.png", circle_png),
+    ("R_eye_Hair_1.png", lambda: r_eye_hair(1)),
+    ("R_eye_Hair_2.png", lambda: r_eye_hair(2)),
+    ("R_eye_Hair_3.png", lambda: r_eye_hair(3)),
+    ("R_eye_Hair_4.png", lambda: r_eye_hair(4)),
+    ("HV_sprywater.png", hv_sprywater),
+    ("Spa_Right_eyeUse2.png", spa_right_eyeuse2),
+    ("Spa_Right_eyeUse.png", spa_right_eyeuse),
+    ("Spa_panel_Left_eye.png", spa_panel_left_eye),
+    ("Spa_use_cucumber1.png", spa_use_cucumber1),
+    ("Spa_Panel_cucumber.png", spa_panel_cucumber),
+    ("Spa_Plate_EyeDut.png", spa_plate_eyedut),
+    ("Soap_Thumb1.png", lambda: soap_thumb(True)),
+    ("Soap_Thumb2.png", lambda: soap_thumb(False)),
+    ("SoapUse.png", soap_use),
+    ("Spa_UseBrush1.png", lambda: spa_usebrush(1)),
+    ("Spa_UseBrush2.png", lambda: spa_usebrush(2)),
+    ("Spa_UseBrush3.png", lambda: spa_usebrush(3)),
+    ("Spa_Panel_Brush1.png", lambda: spa_panel_brush(1)),
+    ("Spa_Panel_Brush2.png", lambda: spa_panel_brush(2)),
+    ("Spa_Panel_Brush3.png", lambda: spa_panel_brush(3)),
+    ("Spa_Panel_Mask1.png", lambda: spa_panel_mask(1)),
+    ("Spa_Panel_Mask2.png", lambda: spa_panel_mask(2)),
+    ("Spa_Panel_Mask3.png", lambda: spa_panel_mask(3)),
+    ("Shower_Thumb.png", shower_thumb),
+    ("ShowerUse.png", shower_use),
+    ("ShowerPipe.png", shower_pipe),
+    ("Spa_Towel_Thumb.png", spa_towel_thumb),
+    ("Spa_Towel_Use.png", spa_towel_use),
+    ("Spa_SteamerThumb.png", spa_steamer_thumb),
+    ("Spa_SteamerUse.png", spa_steamer_use),
+    ("Spa_Twizzer_Thumb.png", lambda: spa_twizzer(6)),
+    ("Spa_Twizzer_use1.png", lambda: spa_twizzer(0)),
+    ("Spa_Twizzer_use2.png", lambda: spa_twizzer(6)),
+    ("Pimple_Use.png", pimple_use),
+    ("Pimpl_Thumb.png", pimpl_thumb),
+    ("Clock.png", clock),
+    ("Clock_Kato.png", clock_kato),
+]

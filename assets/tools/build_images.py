@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Render the front-screen, frame and spa images of the game into an output folder.
+
+Usage: build_images.py --out DIR [--only GLOB] [--density N] [--jobs N] [--list] [-v]
+
+Sources: assets/images/*.py (one module per screen group; each exposes IMAGES, a list of
+(file name, function) whose function returns (svg_text, width, height)) drawn with the
+shared toolkit in assets/tools/artkit. Exit status: 0 ok, 1 a render failed, 2 bad usage.
+"""
+import argparse
+import fnmatch
+import importlib
+import os
+import sys
+import time
+
+# no __pycache__ in the source tree: the build globs these folders for its inputs
+sys.dont_write_bytecode = True
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.dirname(HERE)
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(ASSETS, "images"))
+
+from artkit import jobs, render  # noqa: E402
+
+GROUPS = ["front", "frame", "spa"]
+
+
+def collect():
+    out = []
+    seen = {}
+    for g in GROUPS:
+        mod = importlib.import_module(g)
+        for name, fn in mod.IMAGES:
+            if name in seen:
+                raise ValueError("%s is drawn twice (%s and %s)" % (name, seen[name], g))
+            seen[name] = g
+            out.append((g, name))
+    return out
+
+
+def render_one(group, name, out_dir, density):
+    mod = importlib.import_module(group)
+    svg, w, h = dict(mod.IMAGES)[name]()
+    path = os.path.join(out_dir, name)
+    pw, ph = int(round(w * density)), int(round(h * density))
+    if name.endswith(".jpg"):
+        render.svg_to_jpeg(svg, path, pw, ph)
+    else:
+        render.svg_to_png(svg, path, pw, ph)
+
+
+def alignment_rows():
+    """Probe points for the alignment check: (image, place, scale, design point, expect, why).
+
+    Each says: with the image drawn at `place` and `scale`, the pixel over `design point`
+    must be opaque (a feature is there) or clear (a hole lets the face through)."""
+    from artkit import character as ch
+    import spa
+    import front
+    rows = []
+    for side, who in (("l", "her left eye (viewer's left)"), ("r", "the other eye")):
+        e = ch.point("iris_" + side, "spa")
+        rows.append(("Open_Eye.png", spa.FIGURE_PLACE, 1, e, "opaque", "open eye over " + who))
+        rows.append(("Close_eye.png", spa.FIGURE_PLACE, 1, e, "opaque", "closed lid over " + who))
+        rows.append(("Charecters_Spa.png", spa.FIGURE_PLACE, 1, e, "opaque", "face under " + who))
+        for m in ("Spa_Char_Mask1.png", "Spa_Char_Mask2.png", "Spa_Char_Mask3.png", "Soap_Mask.png"):
+            rows.append((m, spa.FACE_PLACE, 1, e, "clear", "eye hole over " + who))
+            rows.append((m, spa.FACE_PLACE, 1, ch.point("cheek_" + side, "spa"), "opaque", "coat on the cheek"))
+        rows.append(("Charecter_open_eye.png", front.MENU_PLACE, 1, ch.point("iris_" + side, "menu"), "opaque", "menu: " + who))
+        rows.append(("Charecter_close_eye.png", front.MENU_PLACE, 1, ch.point("iris_" + side, "menu"), "opaque", "menu: " + who))
+    for i, place in enumerate(spa.CUCUMBER_PLACES):
+        rows.append(("Spa_use_cucumber1.png", place, 2.5, ch.point("eye_" + "lr"[i], "spa"), "opaque", "slice covers the eye"))
+    # every pimple, marker and water drop the spa puts on her lies on her face
+    for x, y in ((290, 681), (343, 591), (196, 476), (222, 360), (393, 452), (461, 376), (451, 609), (459, 526),
+                 (417, 476), (323, 677), (379, 585), (170, 520), (381, 492), (260, 358), (389, 315), (485, 445),
+                 (333, 512)):
+        rows.append(("Charecters_Spa.png", spa.FIGURE_PLACE, 1, (x, y), "opaque", "face under a spa point"))
+        hole = spa.in_hole(ch.from_design((x, y), spa.POSE))
+        rows.append(("Spa_Char_Mask1.png", spa.FACE_PLACE, 1, (x, y), "clear" if hole else "opaque",
+                     "mask hole at a spa point" if hole else "mask over a spa point"))
+    return rows
+
+
+def write_manifest(items, out_dir, stream):
+    import struct
+    stream.write("# Images drawn by tools/build_images.py (front screens, frame, spa), with their pixel size.\n")
+    stream.write("# Regenerate with: python3 tools/build_images.py --out DIR --manifest > manifest/images-front-spa.txt\n")
+    stream.write("# name  width  height\n")
+    for _, name in items:
+        with open(os.path.join(out_dir, name), "rb") as fh:
+            head = fh.read(32)
+        if name.endswith(".png"):
+            w, h = struct.unpack(">II", head[16:24])
+        else:
+            w, h = _jpeg_size(os.path.join(out_dir, name))
+        stream.write("%-28s %5d %5d\n" % (name, w, h))
+    stream.write("#\n# Alignment: '@ image x y scale px py opaque|clear': drawn at design point (x, y) and scale,\n")
+    stream.write("# the image's pixel over design point (px, py) is opaque or clear.\n")
+    for img, place, k, pt, expect, why in alignment_rows():
+        stream.write("@ %-24s %4d %4d %4s %7.1f %7.1f %-6s # %s\n" % (img, place[0], place[1], k, pt[0], pt[1], expect, why))
+
+
+def _jpeg_size(path):
+    import struct
+    with open(path, "rb") as fh:
+        data = fh.read()
+    i = 2
+    while i < len(data):
+        marker, ln = data[i + 1], struct.unpack(">H", data[i + 2:i + 4])[0]
+        if marker in (0xC0, 0xC1, 0xC2):
+            h, w = struct.unpack(">HH", data[i + 5:i + 9])
+            return w, h
+        i += 2 + ln
+    raise ValueError("no frame header in " + path)
+
+
+def parse(argv):
+    p = argparse.ArgumentParser(prog="build_images.py", description=__doc__.split("\n\n")[0])
+    p.add_argument("--out", help="output folder (created if missing)")
+    p.add_argument("--only", action="append", default=[], metavar="GLOB", help="render only matching file names")
+    p.add_argument("--density", type=float, default=1.0, help="pixel density, e.g. 2 for high-density screens")
+    p.add_argument("--jobs", type=int, default=0, help="worker processes (default: one per core)")
+    p.add_argument("--list", action="store_true", help="print the file names and exit")
+    p.add_argument("--manifest", action="store_true",
+                   help="after building, print the manifest (names, sizes, alignment probes) to stdout")
+    p.add_argument("-v", "--verbose", action="store_true")
+    return p.parse_args(argv)
+
+
+def main(argv=None):
+    try:
+        args = parse(argv if argv is not None else sys.argv[1:])
+    except SystemExit as e:
+        return 0 if e.code == 0 else 2
+    try:
+        items = collect()
+    except Exception as e:  # a broken source module is a build failure, not a usage error
+        print("build_images: cannot load image sources: %s" % e, file=sys.stderr)
+        return 1
+    if args.list:
+        for _, name in items:
+            print(name)
+        return 0
+    if not args.out:
+        print("build_images: --out DIR is required (see --help)", file=sys.stderr)
+        return 2
+    if args.density <= 0 or args.density > 4:
+        print("build_images: --density must be in (0, 4]", file=sys.stderr)
+        return 2
+    if args.only:
+        items = [it for it in items if any(fnmatch.fnmatch(it[1], g) for g in args.only)]
+        if not items:
+            print("build_images: no image matches %s" % ", ".join(args.only), file=sys.stderr)
+            return 2
+    try:
+        os.makedirs(args.out, exist_ok=True)
+    except OSError as e:
+        print("build_images: cannot create the output folder %s: %s" % (args.out, e.strerror), file=sys.stderr)
+        return 1
+    t0 = time.monotonic()
+    job_list = [(name, render_one, dict(group=g, name=name, out_dir=args.out, density=args.density)) for g, name in items]
+    failures = jobs.run(job_list, workers=args.jobs or None, verbose=args.verbose)
+    secs = time.monotonic() - t0
+    if failures:
+        print("build_images: %d of %d images failed" % (len(failures), len(items)), file=sys.stderr)
+        return 1
+    if args.manifest:
+        write_manifest(items, args.out, sys.stdout)
+    print("build_images: %d images in %.1fs -> %s" % (len(items), secs, args.out), file=sys.stderr if args.manifest else sys.stdout)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
