@@ -30,10 +30,8 @@ engine::StageOptions benchStage(engine::WindowFactory window) {
 
 void quietLogs() { engine::setLogLevel(engine::LogLevel::Error); }
 
-// Draws the named images centred into a 640 x 1136 software renderer, as a bare SDL program.
-void drawWithPlainSdl(const std::vector<std::string>& files) {
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+// Draws the named images centred, as a bare SDL program would.
+void drawImages(SDL_Renderer* renderer, const std::vector<std::string>& files) {
   SDL_RenderClear(renderer);
   for (const std::string& f : files) {
     SDL_Surface* s = IMG_Load((kAssets + "/" + f).c_str());
@@ -45,9 +43,22 @@ void drawWithPlainSdl(const std::vector<std::string>& files) {
     SDL_FreeSurface(s);
   }
   SDL_RenderPresent(renderer);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(target);
 }
+
+// A 640 x 1136 software renderer, like the engine's headless window.
+struct PlainTarget {
+  PlainTarget()
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_RGBA32)),
+        renderer(SDL_CreateSoftwareRenderer(surface)) {}
+  ~PlainTarget() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  PlainTarget(const PlainTarget&) = delete;
+  PlainTarget& operator=(const PlainTarget&) = delete;
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+};
 
 void BM_LaunchToSplashFrame(benchmark::State& state) {
   quietLogs();
@@ -63,7 +74,10 @@ void BM_LaunchToSplashFrame(benchmark::State& state) {
 BENCHMARK(BM_LaunchToSplashFrame)->Unit(benchmark::kMillisecond);
 
 void BM_LaunchToSplashFrame_PlainSdl(benchmark::State& state) {
-  for (auto _ : state) drawWithPlainSdl({"BG_Loading.jpg", "Title.png"});
+  for (auto _ : state) {
+    PlainTarget target;  // a launch opens its window too
+    drawImages(target.renderer, {"BG_Loading.jpg", "Title.png"});
+  }
 }
 BENCHMARK(BM_LaunchToSplashFrame_PlainSdl)->Unit(benchmark::kMillisecond);
 
@@ -87,7 +101,8 @@ void BM_MenuToSpaFrame(benchmark::State& state) {
 BENCHMARK(BM_MenuToSpaFrame)->Unit(benchmark::kMillisecond);
 
 void BM_MenuToSpaFrame_PlainSdlDecode(benchmark::State& state) {
-  for (auto _ : state) drawWithPlainSdl({"Spa_BG.jpg", "bt_music_on.png", "Star_2.png"});
+  PlainTarget target;  // the window is already open when a screen switches
+  for (auto _ : state) drawImages(target.renderer, {"Spa_BG.jpg", "bt_music_on.png"});
 }
 BENCHMARK(BM_MenuToSpaFrame_PlainSdlDecode)->Unit(benchmark::kMillisecond);
 

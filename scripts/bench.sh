@@ -27,5 +27,7 @@ cmake --build --preset release -j "$jobs" --target makeover_bench assets
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/makeover_bench \
-  --benchmark_filter="$filter" --benchmark_format=json --benchmark_min_time=0.3 > "$out"
+  --benchmark_filter="$filter" --benchmark_format=json --benchmark_min_time=0.2 \
+  --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true > "$out"
 python3 scripts/bench_report.py "$out"

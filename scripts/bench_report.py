@@ -21,7 +21,16 @@ def main() -> int:
         print("Usage: bench_report.py BENCHMARK_JSON", file=sys.stderr)
         return 2
     with open(sys.argv[1], encoding="utf-8") as f:
-        runs = {b["name"]: b for b in json.load(f)["benchmarks"]}
+        benchmarks = json.load(f)["benchmarks"]
+    # With repetitions only the medians are kept, under the plain benchmark name; a shared
+    # machine swings single runs by tens of per cent.
+    runs = {}
+    for b in benchmarks:
+        if b.get("run_type") == "aggregate":
+            if b.get("aggregate_name") == "median":
+                runs[b["run_name"]] = b
+        else:
+            runs.setdefault(b["name"], b)
 
     def ms(name):
         b = runs[name]
