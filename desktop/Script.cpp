@@ -6,14 +6,14 @@
 
 namespace {
 
-struct OpSpec {
+struct CommandForm {
   const char* word;
   ScriptOp op;
   int numbers;    // how many numbers follow
   bool wantsFile;
 };
 
-constexpr OpSpec kOps[] = {
+constexpr CommandForm kOps[] = {
     {"wait", ScriptOp::Wait, 1, false},      {"tap", ScriptOp::Tap, 2, false},
     {"down", ScriptOp::Down, 2, false},      {"move", ScriptOp::Move, 2, false},
     {"up", ScriptOp::Up, 2, false},          {"drag", ScriptOp::Drag, 5, false},
@@ -24,8 +24,8 @@ constexpr OpSpec kOps[] = {
 
 constexpr double kMaxSeconds = 24 * 60 * 60;
 
-const OpSpec* findOp(const std::string& word) {
-  for (const OpSpec& s : kOps) {
+const CommandForm* findOp(const std::string& word) {
+  for (const CommandForm& s : kOps) {
     if (word == s.word) return &s;
   }
   return nullptr;
@@ -38,23 +38,23 @@ bool toNumber(const std::string& text, double& out) {
 }
 
 // Fills `command` from the words after the verb; returns what is wrong, or "".
-std::string readArguments(const OpSpec& spec, const std::vector<std::string>& words, ScriptCommand& command) {
-  const std::size_t expected = static_cast<std::size_t>(spec.numbers) + (spec.wantsFile ? 1u : 0u);
+std::string readArguments(const CommandForm& form, const std::vector<std::string>& words, ScriptCommand& command) {
+  const std::size_t expected = static_cast<std::size_t>(form.numbers) + (form.wantsFile ? 1u : 0u);
   if (words.size() - 1 != expected) {
-    return std::string("'") + spec.word + "' takes " + std::to_string(expected) + " argument(s), got " +
+    return std::string("'") + form.word + "' takes " + std::to_string(expected) + " argument(s), got " +
            std::to_string(words.size() - 1);
   }
-  if (spec.wantsFile) {
+  if (form.wantsFile) {
     command.file = words[1];
     return "";
   }
   double n[5] = {};
-  for (int i = 0; i < spec.numbers; ++i) {
+  for (int i = 0; i < form.numbers; ++i) {
     if (!toNumber(words[static_cast<std::size_t>(i) + 1], n[i])) {
       return "'" + words[static_cast<std::size_t>(i) + 1] + "' is not a number";
     }
   }
-  switch (spec.op) {
+  switch (form.op) {
     case ScriptOp::Wait: command.seconds = n[0]; break;
     case ScriptOp::Drag:
       command.a = {static_cast<float>(n[0]), static_cast<float>(n[1])};
@@ -83,15 +83,15 @@ ScriptParse parseScript(const std::string& text, const std::string& fileName) {
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     if (words.empty()) continue;
-    const OpSpec* spec = findOp(words[0]);
+    const CommandForm* form = findOp(words[0]);
     std::string problem;
     ScriptCommand command;
     command.line = number;
-    if (!spec) {
+    if (!form) {
       problem = "unknown command '" + words[0] + "'";
     } else {
-      command.op = spec->op;
-      problem = readArguments(*spec, words, command);
+      command.op = form->op;
+      problem = readArguments(*form, words, command);
     }
     if (!problem.empty()) {
       result.commands.clear();

@@ -408,9 +408,9 @@ def layer_noise(layer):
     for t, _, g in events(layer):
         n = int(layer["dur"] * RATE)
         xs = [rnd.uniform(-1.0, 1.0) for _ in range(n)]
-        for spec in layer.get("filters", []):
-            kind, freq = spec[0], spec[1]
-            q = spec[2] if len(spec) > 2 else 0.707
+        for band in layer.get("filters", []):
+            kind, freq = band[0], band[1]
+            q = band[2] if len(band) > 2 else 0.707
             xs = Biquad(kind, freq, q).run(xs)
         attack = max(1, int(layer.get("attack", 0.001) * RATE))
         tau = layer.get("decay")
@@ -465,8 +465,8 @@ def synthesise(recipe):
             mix.extend([0.0] * (len(part) - len(mix)))
         for i, v in enumerate(part):
             mix[i] += v
-    for spec in recipe.get("filters", []):
-        mix = Biquad(spec[0], spec[1], spec[2] if len(spec) > 2 else 0.707).run(mix)
+    for band in recipe.get("filters", []):
+        mix = Biquad(band[0], band[1], band[2] if len(band) > 2 else 0.707).run(mix)
     return mix
 
 

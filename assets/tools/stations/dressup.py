@@ -1,0 +1,196 @@
+"""The dress-up station: her face, the jewellery worn and their thumbnails.
+
+The face and everything that sits on it are drawn in the character drawing's
+figure units under the station's pose, so they tilt with her head; the body
+(dresses, tassels) is drawn upright in design units.  Places and scales as
+the station draws them (design points, 640 x 1136):
+
+    dresses (323,466) 1.25   face (319,883) 0.9    hair (317,885) 0.9
+    necklace (331,873) 1.25  bindi (335,1008) 1.5  earrings (333,936) 1.5, turned -4 deg
+    tika (333,1037) 1.5      nose ring (361,965) 1.5   tassel: per dress, 1.5
+"""
+from artkit import character as ch
+from artkit import cut
+from artkit.svg import Ids
+
+from . import body as B
+from . import jewellery as J
+from . import svg, thumbs
+from .colour import c
+
+POSE = "dressup"
+FACE = ((319.0, 883.0), 0.9)
+NECKLACE = ((331.0, 873.0), 1.25)
+BINDI = ((335.0, 1008.0), 1.5)
+EARRING = ((333.0, 936.0), 1.5, -4.0)
+TIKA = ((333.0, 1037.0), 1.5)
+NOSERING = ((361.0, 965.0), 1.5)
+LATKAN_SCALE = 1.5
+
+# One jewellery unit is a hundredth of her face width.
+FIG_PER_UNIT = (ch.FACE_BOX[2] - ch.FACE_BOX[0]) / 100.0
+PX_PER_UNIT = FIG_PER_UNIT * ch.POSES[POSE].scale
+
+# The banner frame over the top of the screen starts at about design y 1041.
+BANNER_Y = 1041.0
+
+
+def _pose_matrix():
+    a, b, c_, d, e, f = ch.POSES[POSE].matrix()
+    return f"matrix({a:.6f} {b:.6f} {c_:.6f} {d:.6f} {e:.6f} {f:.6f})"
+
+
+def figure_to_design(fragment):
+    """Wrap a figure-unit fragment so it can be drawn in design units."""
+    return f'<g transform="{_pose_matrix()}">{fragment}</g>'
+
+
+def _at_figure(local, point, mirror=False):
+    """A local jewellery fragment placed at a figure point (figure units out)."""
+    x, y = point
+    k = FIG_PER_UNIT
+    sx = -k if mirror else k
+    return (f'<g transform="translate({svg.fmt(x)} {svg.fmt(y)}) scale({svg.fmt(sx)} '
+            f'{svg.fmt(k)})">{local}</g>')
+
+
+def _box_pts_local(box, point, mirror=False):
+    x0, y0, x1, y1 = box
+    k = FIG_PER_UNIT
+    px, py = point
+    pts = []
+    for x, y in cut.box_points(box):
+        pts.append((px + (-x if mirror else x) * k, py + y * k))
+    return pts
+
+
+def _fit_layer(fragment, defs, pts, place, scale, rotation=0.0, pose=POSE):
+    # the boxes are of the shapes' centre lines: a little more room for edges and glints
+    size = cut.fit(pts, place, scale, rotation=rotation, pose=pose, margin=4)
+    return cut.layer(fragment, place, scale, size, pose=pose, rotation=rotation, defs=defs)
+
+
+# ---------------------------------------------------------------- her face
+
+def face_image(eyes_open):
+    ids = Ids("h")
+    frag = ch.head(ids, brow=True, blush=True, mouth=False)
+    frag += ch.lips(ids, c("bridal_red"), gloss=0.6)
+    frag += ch.eyes_open(ids) if eyes_open else ch.eyes_closed(ids)
+    # both faces share one canvas, so the blink swaps in place
+    pts = cut.box_points((ch.FACE_BOX[0] - 26, ch.FACE_BOX[1] - 4, ch.FACE_BOX[2] + 26,
+                          ch.FACE_BOX[3] + 4))
+    return _fit_layer(frag, "", pts, *FACE)
+
+
+# ---------------------------------------------------------------- jewellery
+
+NECK_POINT = B.to_figure(B.NECK_BASE)  # design point where a choker rests
+
+
+def necklace_image(n):
+    d = svg.Defs("j")
+    local, box = J.necklace(d, n)
+    x, y = NECK_POINT
+    k = PX_PER_UNIT
+    frag = (f'<g transform="translate({svg.fmt(x)} {svg.fmt(y)}) scale({svg.fmt(k)} '
+            f'{svg.fmt(-k)})">{local}</g>')
+    pts = [(x + px * k, y - py * k) for px, py in cut.box_points(box)]
+    return _fit_layer(frag, d.text(), pts, *NECKLACE, pose=cut.DESIGN)
+
+
+def earring_image(n):
+    d = svg.Defs("j")
+    local, box = J.earring(d, n)
+    left = ch.POINTS["earlobe_l"]
+    right = ch.POINTS["earlobe_r"]
+    frag = _at_figure(local, left) + _at_figure(local, right, mirror=True)
+    pts = _box_pts_local(box, left) + _box_pts_local(box, right, mirror=True)
+    place, scale, rot = EARRING
+    return _fit_layer(frag, d.text(), pts, place, scale, rotation=rot)
+
+
+def bindi_image(n):
+    d = svg.Defs("j")
+    local, box = J.bindi(d, n)
+    pt = ch.POINTS["bindi"]
+    return _fit_layer(_at_figure(local, pt), d.text(), _box_pts_local(box, pt), *BINDI)
+
+
+def tika_point():
+    return ch.POINTS["hairline"]
+
+
+def tika_image(n):
+    d = svg.Defs("j")
+    local, box = J.tika(d, n)
+    pt = tika_point()
+    return _fit_layer(_at_figure(local, pt), d.text(), _box_pts_local(box, pt), *TIKA)
+
+
+def _nose_ear_local():
+    """Where a nose chain ends (the hair just above her ear), in the ring's local units."""
+    nx, ny = ch.POINTS["nostril_r"]
+    ex, ey = ch.POINTS["ear_r"]
+    return ((ex - 14 - nx) / FIG_PER_UNIT, (ey - 40 - ny) / FIG_PER_UNIT)
+
+
+def nosering_image(n):
+    d = svg.Defs("j")
+    local, box = J.nosering(d, n, ear=_nose_ear_local())
+    pt = ch.POINTS["nostril_r"]
+    return _fit_layer(_at_figure(local, pt), d.text(), _box_pts_local(box, pt), *NOSERING)
+
+
+LATKAN_KNOT_DY = 26.0  # the knot sits this many design px above the canvas centre
+
+
+def latkan_image(n):
+    """Drawn around the canvas centre; each dress puts its cord end where the
+    station moves the tassel for that dress (plus LATKAN_KNOT_DY)."""
+    d = svg.Defs("j")
+    local, box = J.latkan(d, n)
+    place = (0.0, 0.0)
+    k = PX_PER_UNIT
+    # local (0,0) is the knot; hang it from (0, +LATKAN_KNOT_DY) in design units
+    frag = (f'<g transform="translate(0 {svg.fmt(LATKAN_KNOT_DY)}) scale({svg.fmt(k)} '
+            f'{svg.fmt(-k)})">{local}</g>')
+    pts = [(px * k, LATKAN_KNOT_DY - py * k) for px, py in cut.box_points(box)]
+    return _fit_layer(frag, d.text(), pts, place, LATKAN_SCALE, pose=cut.DESIGN)
+
+
+WORN = {
+    "necklace": necklace_image, "earring": earring_image, "bindi": bindi_image,
+    "tika": tika_image, "nosering": nosering_image, "latkan": latkan_image,
+}
+
+
+def worn(family, n):
+    return WORN[family](n)
+
+
+# ---------------------------------------------------------------- thumbnails
+
+def jewel_thumb(family, n):
+    d = svg.Defs("j")
+    fill = 0.8
+    if family == "earring":
+        local, box = J.earring(d, n)
+        w = box[2] - box[0]
+        gap = w * 0.35
+        frag = (svg.group(local, transform=f"translate({svg.fmt(-(box[2] + gap))} 0)")
+                + svg.group(local, transform=f"translate({svg.fmt(box[2] + gap)} 0) scale(-1 1)"))
+        box = (-(box[2] + gap) + box[0], box[1], box[2] + gap - box[0], box[3])
+    elif family == "nosering":
+        local, box = J.nosering(d, n, ear=(16.0, -8.0))
+        frag = local
+    elif family == "tika":
+        local, box = J.tika(d, n)
+        frag = local
+        box = (box[0], max(box[1], box[3] - 22), box[2], box[3])
+    else:
+        local, box = getattr(J, family)(d, n)
+        frag = local
+        if family == "bindi":
+            fill = 0.62
+    return thumbs.tile_image(thumbs.DRESSUP_TILE, frag, box, d, fill=fill)

@@ -1,0 +1,532 @@
+// The make-up and dress-up station images, checked the way the game loads them (SDL_image)
+// against assets/manifest/images-stations.txt: every file is there and decodes, ".jpg" files
+// are real JPEGs, the boxes that decide play keep their limits, and every worn item, placed
+// where the station draws it on a 640 x 1136 window, lies where her body part is. The body
+// parts come from stations-geometry.json, which the generator writes next to the assets from
+// the character drawing; the places and scales below are the stations' own.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kAssets = MAKEOVER_ASSET_DIR;
+const fs::path kManifest = fs::path(MAKEOVER_SOURCE_DIR) / "assets/manifest/images-stations.txt";
+const fs::path kGeometry = fs::path(MAKEOVER_ASSET_DIR).parent_path() / "stations-geometry.json";
+
+std::vector<std::string> ReadManifest() {
+  std::vector<std::string> names;
+  std::ifstream in(kManifest);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    names.push_back(line);
+  }
+  return names;
+}
+
+const std::vector<std::string>& Manifest() {
+  static const std::vector<std::string> names = ReadManifest();
+  return names;
+}
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+Surface LoadRgba(const std::string& name) {
+  Surface raw(IMG_Load((kAssets / name).string().c_str()));
+  if (!raw) return nullptr;
+  return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+std::uint8_t Alpha(const SDL_Surface* s, int x, int y) {
+  const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+  return row[static_cast<std::ptrdiff_t>(x) * 4 + 3];
+}
+
+std::array<std::uint8_t, 4> Pixel(const SDL_Surface* s, int x, int y) {
+  const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+  const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+std::string ReadHead(const fs::path& file, std::size_t n) {
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes(n, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(n));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool StartsWith(const std::string& s, const std::string& head) { return s.rfind(head, 0) == 0; }
+
+// Window-space rectangle (design pixels, y up).
+struct Box {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Contains(double x, double y, double tol = 0) const {
+    return x >= x0 - tol && x <= x1 + tol && y >= y0 - tol && y <= y1 + tol;
+  }
+  bool Inside(const Box& o, double tol) const {
+    return x0 >= o.x0 - tol && y0 >= o.y0 - tol && x1 <= o.x1 + tol && y1 <= o.y1 + tol;
+  }
+  bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+  return os << "[" << b.x0 << "," << b.y0 << " .. " << b.x1 << "," << b.y1 << "]";
+}
+
+// Where the station draws a sprite: its canvas centre at a window point, scaled, turned
+// clockwise by `rotation` degrees.
+struct Placement {
+  double x = 0, y = 0, scale = 1, rotation = 0;
+
+  // Image pixel (u, v from the top left) -> window point.
+  std::array<double, 2> ToWindow(const SDL_Surface* s, double u, double v) const {
+    const double dx = (u - s->w / 2.0) * scale;
+    const double dy = (s->h / 2.0 - v) * scale;
+    const double a = rotation * M_PI / 180.0;
+    return {x + dx * std::cos(a) + dy * std::sin(a), y - dx * std::sin(a) + dy * std::cos(a)};
+  }
+  // Window point -> image pixel, the inverse.
+  std::array<double, 2> ToImage(const SDL_Surface* s, double wx, double wy) const {
+    const double a = rotation * M_PI / 180.0;
+    const double rx = wx - x, ry = wy - y;
+    const double dx = rx * std::cos(a) - ry * std::sin(a);
+    const double dy = rx * std::sin(a) + ry * std::cos(a);
+    return {s->w / 2.0 + dx / scale, s->h / 2.0 - dy / scale};
+  }
+};
+
+// The window box of everything drawn with at least `minAlpha`.
+Box VisibleBox(const SDL_Surface* s, const Placement& p, std::uint8_t minAlpha = 24) {
+  int u0 = s->w, v0 = s->h, u1 = -1, v1 = -1;
+  for (int v = 0; v < s->h; ++v) {
+    for (int u = 0; u < s->w; ++u) {
+      if (Alpha(s, u, v) < minAlpha) continue;
+      u0 = std::min(u0, u);
+      v0 = std::min(v0, v);
+      u1 = std::max(u1, u);
+      v1 = std::max(v1, v);
+    }
+  }
+  Box b{1e9, 1e9, -1e9, -1e9};
+  if (u1 < 0) return Box{};
+  for (const auto& c : {p.ToWindow(s, u0, v0), p.ToWindow(s, u1 + 1, v0), p.ToWindow(s, u0, v1 + 1),
+                        p.ToWindow(s, u1 + 1, v1 + 1)}) {
+    b.x0 = std::min(b.x0, c[0]);
+    b.y0 = std::min(b.y0, c[1]);
+    b.x1 = std::max(b.x1, c[0]);
+    b.y1 = std::max(b.y1, c[1]);
+  }
+  return b;
+}
+
+// Alpha of the sprite at a window point (0 outside its canvas).
+int AlphaAt(const SDL_Surface* s, const Placement& p, double wx, double wy) {
+  const auto uv = p.ToImage(s, wx, wy);
+  const int u = static_cast<int>(std::floor(uv[0])), v = static_cast<int>(std::floor(uv[1]));
+  if (u < 0 || v < 0 || u >= s->w || v >= s->h) return 0;
+  return Alpha(s, u, v);
+}
+
+const nlohmann::json& Geometry() {
+  static const nlohmann::json g = [] {
+    std::ifstream in(kGeometry);
+    if (!in) return nlohmann::json::object();
+    return nlohmann::json::parse(in, nullptr, false);
+  }();
+  return g;
+}
+
+Box PartBox(const char* station, const char* part) {
+  const auto& a = Geometry().at(station).at(part);
+  return Box{a.at(0).get<double>(), a.at(1).get<double>(), a.at(2).get<double>(), a.at(3).get<double>()};
+}
+
+std::array<double, 2> PartPoint(const char* station, const char* part) {
+  const auto& a = Geometry().at(station).at(part);
+  return {a.at(0).get<double>(), a.at(1).get<double>()};
+}
+
+class StationImages : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+};
+
+// ------------------------------------------------------------------------ files
+
+TEST_F(StationImages, ManifestNamesEveryStationImageOnce) {
+  const auto& names = Manifest();
+  ASSERT_GE(names.size(), 350u) << "manifest missing or truncated: " << kManifest;
+  std::set<std::string> seen;
+  for (const auto& n : names) EXPECT_TRUE(seen.insert(n).second) << n << " listed twice";
+  // spellings as the game asks for them, and the earring image the game never asks for
+  for (const char* must : {"Mackup_Thumb_lipstic1.png", "Mackup_Thumb_blusher10.png", "Mackup_Use_Lips10.png",
+                           "Mackup_panel_lipsttick_Shadow.png", "dress_Panel_thumb_neckace.png",
+                           "Mackup_Thumb_necklase7.png", "dressup_Thumb_Tikka3.png", "dressup_dress1_Thumb11.png",
+                           "DressUP_BG.jpg", "BG_Makeup.jpg", "UnSelected_Icon.png"}) {
+    EXPECT_EQ(seen.count(must), 1u) << must;
+  }
+  EXPECT_EQ(seen.count("dressup_earring5.png"), 0u) << "item 5 wears earring image 6";
+}
+
+TEST_F(StationImages, EveryImageExistsDecodesAndIsTheFormatItsNameSays) {
+  for (const auto& name : Manifest()) {
+    SCOPED_TRACE(name);
+    const fs::path file = kAssets / name;
+    ASSERT_TRUE(fs::exists(file)) << file;
+    Surface s = LoadRgba(name);
+    ASSERT_TRUE(s) << IMG_GetError();
+    EXPECT_GT(s->w, 0);
+    EXPECT_GT(s->h, 0);
+    const std::string head = ReadHead(file, 26);
+    if (EndsWith(name, ".jpg")) {
+      ASSERT_GE(head.size(), 3u);
+      EXPECT_EQ(head.substr(0, 3), std::string("\xFF\xD8\xFF")) << "not a real JPEG";
+      EXPECT_EQ(s->w, 640);
+      EXPECT_EQ(s->h, 1136);
+    } else {
+      ASSERT_GE(head.size(), 26u);
+      EXPECT_EQ(head.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+      EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(head[24])), 8) << "bit depth";
+      EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(head[25])), 6) << "not RGBA";
+    }
+  }
+}
+
+// Sprites keep a 2 px transparent margin, and transparent pixels beside visible ones carry
+// colour, so scaled sprites get no dark fringes. The make-up body is cut by the bottom edge
+// of its canvas on purpose (the bottom panel covers it).
+TEST_F(StationImages, SpritesKeepAClearMarginAndBledEdges) {
+  const std::set<std::string> cutByCanvas = {"Body_Makeup_1.png"};
+  for (const auto& name : Manifest()) {
+    if (EndsWith(name, ".jpg") || cutByCanvas.count(name) || !fs::exists(kAssets / name)) continue;
+    if (!StartsWith(name, "Mackup_") && !StartsWith(name, "dress") && !StartsWith(name, "Panel_") &&
+        !StartsWith(name, "Face_") && name != "download.png" && name != "UnSelected_Icon.png") {
+      continue;  // drawn by the images family, checked there
+    }
+    SCOPED_TRACE(name);
+    Surface s = LoadRgba(name);
+    ASSERT_TRUE(s);
+    int inMargin = 0, blackFringe = 0;
+    for (int y = 0; y < s->h; ++y) {
+      for (int x = 0; x < s->w; ++x) {
+        const auto p = Pixel(s.get(), x, y);
+        if ((x < 2 || y < 2 || x >= s->w - 2 || y >= s->h - 2) && p[3] > 8) ++inMargin;
+        if (p[3] != 0 || (p[0] | p[1] | p[2]) != 0 || x == 0 || y == 0 || x + 1 == s->w || y + 1 == s->h) continue;
+        for (const auto& d : std::array<std::array<int, 2>, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}) {
+          const auto q = Pixel(s.get(), x + d[0], y + d[1]);
+          if (q[3] >= 128 && q[0] + q[1] + q[2] > 150) {
+            ++blackFringe;
+            break;
+          }
+        }
+      }
+    }
+    EXPECT_EQ(inMargin, 0) << "drawing reaches into the 2 px margin";
+    EXPECT_EQ(blackFringe, 0) << "transparent edge pixels are black";
+  }
+}
+
+// ------------------------------------------------------------------------ boxes that decide play
+
+struct SizeLimit {
+  std::string prefix;
+  int maxWidth, maxHeight;
+  const char* why;
+};
+
+TEST_F(StationImages, BoxesThatDecidePlayKeepTheirLimits) {
+  const std::vector<SizeLimit> limits = {
+      {"Mackup_Thumb_eye", 170, 88, "eye-shadow slots are 88 px apart"},
+      {"Mackup_Thumb_lip", 170, 88, "make-up slots"},
+      {"Mackup_Thumb_blu", 170, 88, "make-up slots"},
+      {"dressup_dress", 160, 94, "dress-up slots are 94 px apart, 160 wide to the edge"},
+      {"dressup_Thumb_", 160, 94, "dress-up slots"},
+      {"Mackup_Thumb_neck", 160, 94, "dress-up slots"},
+      {"Mackup_Thumb_ear", 160, 94, "dress-up slots"},
+      {"dressup_latkan_Thumb", 160, 94, "dress-up slots"},
+      {"dress_Panel_thumb_", 150, 150, "icons 160 apart, arrows 115 from the outer ones"},
+  };
+  int checked = 0;
+  for (const auto& name : Manifest()) {
+    for (const auto& l : limits) {
+      if (!StartsWith(name, l.prefix)) continue;
+      SCOPED_TRACE(name);
+      Surface s = LoadRgba(name);
+      ASSERT_TRUE(s);
+      EXPECT_LE(s->w, l.maxWidth) << l.why;
+      EXPECT_LE(s->h, l.maxHeight) << l.why;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 70 + 91 + 9);
+}
+
+// Buttons tested before a close neighbour must keep their half-heights under the distance.
+TEST_F(StationImages, CloseButtonsDoNotOverlap) {
+  struct Pair {
+    const char* first;
+    const char* second;
+    double distance;
+  };
+  const std::vector<Pair> pairs = {
+      {"Mackup_Side_Prev.png", "bt_Setting.png", 60},  // make-up: (90,1015) over (55,1075)
+      {"download.png", "bt_Setting.png", 80},          // dress-up: (55,955) over (55,875)
+      {"UnSelected_Icon.png", "Mackup_Side_Prev.png", 102},
+  };
+  for (const auto& p : pairs) {
+    SCOPED_TRACE(std::string(p.first) + " / " + p.second);
+    if (!fs::exists(kAssets / p.second)) GTEST_SKIP() << p.second << " comes from the images family";
+    Surface a = LoadRgba(p.first), b = LoadRgba(p.second);
+    ASSERT_TRUE(a && b);
+    EXPECT_LT(a->h / 2.0 + b->h / 2.0, p.distance);
+  }
+}
+
+// ------------------------------------------------------------------------ worn items on her
+
+struct Family {
+  std::string stem;
+  Placement at;
+};
+
+const Placement kEyes{395, 722, 2, 0};
+
+Box Visible(const std::string& name, const Placement& p) {
+  Surface s = LoadRgba(name);
+  if (!s) return Box{};
+  return VisibleBox(s.get(), p);
+}
+
+double CentreX(const Box& b) { return (b.x0 + b.x1) / 2; }
+double CentreY(const Box& b) { return (b.y0 + b.y1) / 2; }
+
+class StationWornItems : public StationImages {
+ protected:
+  void SetUp() override {
+    if (!Geometry().contains("makeup")) GTEST_SKIP() << "no " << kGeometry << " (build the assets target)";
+  }
+};
+
+// Her eyes, brows, lips and cheeks are symmetric, so a layer drawn for both sides is
+// centred on the midpoint of the pair: a layer cut at the wrong place shows as an offset.
+TEST_F(StationWornItems, IrisesSitCentredInsideTheEyeOpenings) {
+  const Box eyes = PartBox("makeup", "eyes");
+  const auto l = PartPoint("makeup", "eye_l"), r = PartPoint("makeup", "eye_r");
+  for (int n = 1; n <= 10; ++n) {
+    const std::string name = "Mackup_Use_eyeball" + std::to_string(n) + ".png";
+    SCOPED_TRACE(name);
+    const Box b = Visible(name, kEyes);
+    EXPECT_TRUE(b.Inside(eyes, 2.0)) << b << " outside the eyes " << eyes;
+    EXPECT_GT(b.x1 - b.x0, (r[0] - l[0]) * 1.1) << "both irises are drawn";
+    EXPECT_NEAR(CentreX(b), (l[0] + r[0]) / 2, 2.0) << b;
+    EXPECT_NEAR(CentreY(b), (l[1] + r[1]) / 2, 4.0) << b;
+  }
+}
+
+TEST_F(StationWornItems, EyeMakeUpSitsOnBothEyesAndUnderTheBrows) {
+  const Box eyes = PartBox("makeup", "eyes");
+  const Box face = PartBox("makeup", "face");
+  const Box brows = PartBox("makeup", "brows");
+  for (const char* stem : {"Mackup_Use_eyeshadow", "Mackup_Use_eyeliner", "Mackup_Use_eyelash"}) {
+    for (int n = 1; n <= 10; ++n) {
+      const std::string name = stem + std::to_string(n) + ".png";
+      SCOPED_TRACE(name);
+      const Box b = Visible(name, kEyes);
+      EXPECT_TRUE(b.Overlaps(eyes)) << b;
+      EXPECT_TRUE(b.Inside(face, 30.0)) << b << " beyond her face " << face;
+      EXPECT_LT(b.x0, eyes.x0 + 20) << "reaches the viewer's left eye";
+      EXPECT_GT(b.x1, eyes.x1 - 20) << "reaches the viewer's right eye";
+      EXPECT_LT(b.y1, brows.y1) << "stays under the top of the brows";
+      EXPECT_NEAR(CentreX(b), CentreX(eyes), 3.0) << b << " off the eyes' midpoint";
+    }
+  }
+}
+
+TEST_F(StationWornItems, BrowsLipsAndBlushLandOnTheirFeatures) {
+  const Box eyes = PartBox("makeup", "eyes");
+  const Box brows = PartBox("makeup", "brows");
+  const Box lips = PartBox("makeup", "lips");
+  const Box face = PartBox("makeup", "face");
+  for (int n = 1; n <= 10; ++n) {
+    const std::string i = std::to_string(n);
+    {
+      SCOPED_TRACE("eyebrow " + i);
+      const Box b = Visible("Mackup_Use_eyebrow" + i + ".png", {397, 765, 1.8, 0});
+      EXPECT_TRUE(b.Inside(brows, 6.0)) << b << " vs brows " << brows;
+      EXPECT_GT(b.y0, eyes.y1 - 12) << "above the eyes";
+      EXPECT_NEAR(CentreX(b), CentreX(brows), 3.0) << b;
+    }
+    {
+      SCOPED_TRACE("lips " + i);
+      const Box b = Visible("Mackup_Use_Lips" + i + ".png", {286, 538, 1, 0});
+      EXPECT_TRUE(b.Inside(lips, 5.0)) << b << " vs lips " << lips;
+      EXPECT_GT((b.x1 - b.x0) * (b.y1 - b.y0), 0.7 * (lips.x1 - lips.x0) * (lips.y1 - lips.y0)) << "covers the lips";
+      EXPECT_NEAR(CentreX(b), CentreX(lips), 2.0) << b;
+      EXPECT_NEAR(CentreY(b), CentreY(lips), 2.0) << b;
+    }
+    {
+      SCOPED_TRACE("blush " + i);
+      Surface s = LoadRgba("Mackup_Use_blush" + i + ".png");
+      ASSERT_TRUE(s);
+      const Placement at{375, 596, 1.8, 0};
+      const Box b = VisibleBox(s.get(), at, 8);
+      EXPECT_TRUE(b.Inside(face, 4.0)) << b << " vs face " << face;
+      for (const char* cheek : {"cheek_l", "cheek_r"}) {
+        const auto c = PartPoint("makeup", cheek);
+        EXPECT_GT(AlphaAt(s.get(), at, c[0], c[1]), 20) << "colours the cheek " << cheek;
+      }
+      for (const char* eye : {"eye_l", "eye_r"}) {
+        const auto e = PartPoint("makeup", eye);
+        EXPECT_LT(AlphaAt(s.get(), at, e[0], e[1] - 20), 4) << "keeps clear of the eye " << eye;
+      }
+    }
+  }
+}
+
+TEST_F(StationWornItems, DressesCoverHerBodyAndCarryTheTasselCord) {
+  const Box torso = PartBox("dressup", "torso");
+  const double knotDy = Geometry().at("dressup").at("tassel_knot_dy").get<double>();
+  // where the station hangs the tassel for each dress (design points, y - 70 applied)
+  const std::array<std::array<double, 2>, 10> saree = {{{256, 611}, {238, 613}, {250, 631}, {244, 613}, {246, 601},
+                                                         {238, 613}, {262, 595}, {252, 627}, {226, 556}, {268, 637}}};
+  const std::array<std::array<double, 2>, 10> salwar = {{{284, 643}, {256, 631}, {254, 611}, {286, 625}, {246, 595},
+                                                          {270, 619}, {272, 637}, {248, 557}, {268, 615}, {274, 619}}};
+  const Placement at{323, 466, 1.25, 0};
+  for (int type = 1; type <= 2; ++type) {
+    for (int n = 1; n <= 10; ++n) {
+      const std::string name = "dressup_Type" + std::to_string(type) + "_Dress" + std::to_string(n) + ".png";
+      SCOPED_TRACE(name);
+      Surface s = LoadRgba(name);
+      ASSERT_TRUE(s);
+      const Box b = VisibleBox(s.get(), at);
+      EXPECT_TRUE(torso.Inside(b, 0.0)) << "torso " << torso << " not inside " << b;
+      for (double fx : {0.2, 0.5, 0.8}) {
+        for (double fy : {0.2, 0.5, 0.8}) {
+          const double x = torso.x0 + (torso.x1 - torso.x0) * fx, y = torso.y0 + (torso.y1 - torso.y0) * fy;
+          EXPECT_EQ(AlphaAt(s.get(), at, x, y), 255) << "gap in the dress at " << x << "," << y;
+        }
+      }
+      const auto& knot = (type == 1 ? saree : salwar)[static_cast<std::size_t>(n - 1)];
+      int near = 0;
+      for (int dx = -2; dx <= 2; ++dx) {
+        for (int dy = -2; dy <= 2; ++dy) near = std::max(near, AlphaAt(s.get(), at, knot[0] + dx, knot[1] + knotDy + dy));
+      }
+      EXPECT_GT(near, 128) << "nothing for the tassel to hang from at " << knot[0] << "," << knot[1] + knotDy;
+    }
+  }
+}
+
+TEST_F(StationWornItems, JewelleryLandsOnHerFace) {
+  const auto bindi = PartPoint("dressup", "bindi");
+  const auto nostril = PartPoint("dressup", "nostril_r");
+  const auto lobeL = PartPoint("dressup", "earlobe_l");
+  const auto lobeR = PartPoint("dressup", "earlobe_r");
+  const auto hairline = PartPoint("dressup", "hairline");
+  const auto chin = PartPoint("dressup", "chin");
+  const auto neck = PartPoint("dressup", "neck_base");
+  const Box face = PartBox("dressup", "face");
+  const double banner = 1041;
+  for (int n = 1; n <= 10; ++n) {
+    const std::string i = std::to_string(n);
+    {
+      SCOPED_TRACE("bindi " + i);
+      const Box b = Visible("dressup_Bindi" + i + ".png", {335, 1008, 1.5, 0});
+      EXPECT_TRUE(b.Contains(bindi[0], bindi[1], 1.0)) << b;
+      EXPECT_LT(b.x1 - b.x0, 16) << "a bindi, not a mask";
+    }
+    {
+      SCOPED_TRACE("tika " + i);
+      const Box b = Visible("dressup_tika" + i + ".png", {333, 1037, 1.5, 0});
+      EXPECT_LT(b.y1, banner) << "under the banner frame";
+      EXPECT_GT(b.y0, bindi[1]) << "above the bindi";
+      EXPECT_TRUE(b.Contains(hairline[0], b.y0 + 1, 2.0)) << b << " hangs at her parting";
+    }
+    {
+      SCOPED_TRACE("nose ring " + i);
+      const Box b = Visible("dressup_nosering" + i + ".png", {361, 965, 1.5, 0});
+      EXPECT_TRUE(b.Contains(nostril[0], nostril[1], 3.0)) << b;
+      EXPECT_TRUE(b.Inside(face, 8.0)) << b;
+    }
+    {
+      SCOPED_TRACE("necklace " + i);
+      const Box b = Visible("dressup_necklace" + i + ".png", {331, 873, 1.25, 0});
+      EXPECT_NEAR(CentreX(b), neck[0], 3.0) << b << " centred on her neck";
+      EXPECT_LT(b.y1, chin[1]) << "below her chin";
+    }
+    if (n != 5) {
+      SCOPED_TRACE("earring " + i);
+      const Box b = Visible("dressup_earring" + i + ".png", {333, 936, 1.5, -4});
+      EXPECT_TRUE(b.Contains(lobeL[0], lobeL[1], 3.0) && b.Contains(lobeR[0], lobeR[1], 3.0))
+          << b << " holds both ear lobes";
+      EXPECT_LT(b.y0, lobeL[1]);
+      EXPECT_GT(b.y0, chin[1] - 30) << "not hanging to her shoulders";
+    }
+  }
+}
+
+TEST_F(StationWornItems, HairFramesHerFaceAndLeavesFeaturesAndNecklaceClear) {
+  const char* clear[] = {"bindi", "eye_l", "eye_r", "nostril_r", "forehead"};
+  const auto neck = PartPoint("dressup", "neck_base");
+  const auto chin = PartPoint("dressup", "chin");
+  const Placement at{317, 885, 0.9, 0};
+  for (int n = 1; n <= 10; ++n) {
+    const std::string name = "dressup_hair" + std::to_string(n) + ".png";
+    SCOPED_TRACE(name);
+    Surface s = LoadRgba(name);
+    ASSERT_TRUE(s);
+    for (const char* part : clear) {
+      const auto p = PartPoint("dressup", part);
+      EXPECT_EQ(AlphaAt(s.get(), at, p[0], p[1]), 0) << "hair over her " << part;
+    }
+    const Box lips = PartBox("dressup", "lips");
+    EXPECT_EQ(AlphaAt(s.get(), at, (lips.x0 + lips.x1) / 2, (lips.y0 + lips.y1) / 2), 0) << "hair over her lips";
+    // the necklace area: from the chin down past the neck base, across the neck
+    for (double y = neck[1] - 20; y < chin[1] - 4; y += 4) {
+      for (double dx : {-14.0, 0.0, 14.0}) EXPECT_EQ(AlphaAt(s.get(), at, neck[0] + dx, y), 0) << "hair over the neck at y " << y;
+    }
+    const Box b = VisibleBox(s.get(), at);
+    EXPECT_LT(b.y1, 1041 + 4) << "under the banner frame";
+    EXPECT_GT(b.x1 - b.x0, 90) << "frames the face";
+  }
+}
+
+TEST_F(StationWornItems, BothFacesShareOneCanvasSoTheBlinkSwapsInPlace) {
+  Surface open = LoadRgba("Face_New_2.png"), closed = LoadRgba("Face_New_1.png");
+  ASSERT_TRUE(open && closed);
+  EXPECT_EQ(open->w, closed->w);
+  EXPECT_EQ(open->h, closed->h);
+  const Placement at{319, 883, 0.9, 0};
+  const Box b = VisibleBox(open.get(), at);
+  for (const char* part : {"eye_l", "eye_r", "nostril_r", "chin", "forehead", "earlobe_l", "earlobe_r"}) {
+    const auto p = PartPoint("dressup", part);
+    EXPECT_TRUE(b.Contains(p[0], p[1], 1.0)) << part << " outside the face " << b;
+    EXPECT_GT(AlphaAt(open.get(), at, p[0], p[1] + (std::string(part) == "chin" ? 2 : 0)), 128) << part;
+  }
+}
+
+}  // namespace
