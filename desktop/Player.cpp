@@ -9,6 +9,7 @@
 #include "engine/app/ScreenLoop.h"
 #include "engine/app/Stage.h"
 #include "engine/core/Log.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Screenshot.h"
 #include "platform/DesktopHost.h"
 #include "platform/InterfaceJNI.h"
@@ -145,6 +146,8 @@ int runPlayer(const PlayerOptions& options, const std::vector<ScriptCommand>& sc
     engine::logError("player", "cannot open a window (no display?); run with --headless to play without one");
     return 2;
   }
+  // Particles are the only randomness; a seed makes a scripted run repeat exactly.
+  engine::ParticleEmitter::setDefaultSeed(options.seed);
   auto host = std::make_unique<PlayerHost>();
   PlayerHost* hostView = host.get();
   InterfaceJNI::useHost(std::move(host));

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -65,6 +66,19 @@ TEST_F(PlayerRun, AShotSavesTheWindowsPixels) {
   EXPECT_EQ(image->w, 320);
   EXPECT_EQ(image->h, 568);
   SDL_FreeSurface(image);
+}
+
+TEST_F(PlayerRun, TheSameSeedRepeatsASessionToThePixel) {
+  auto shotWithSeed = [&](const std::string& name, int seed) {
+    const std::string shot = (dir.path() / name).string();
+    const std::string script = write(name + ".txt", "wait 4.6\ntap 491 396\nwait 0.3\nshot " + shot + "\n");
+    EXPECT_EQ(runPlayer(common() + " --window 320x568 --seed " + std::to_string(seed) + " --script " + script), 0);
+    std::ifstream in(shot, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const std::string first = shotWithSeed("a.png", 5);
+  ASSERT_FALSE(first.empty());
+  EXPECT_TRUE(first == shotWithSeed("b.png", 5)) << "the burst over the play button is drawn the same way";
 }
 
 TEST_F(PlayerRun, ExitCodesMeanSomething) {
