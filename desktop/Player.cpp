@@ -140,7 +140,9 @@ int runWindowed(engine::Stage& stage, ScriptRunner& runner, const PlayerOptions&
 
 }  // namespace
 
-int runPlayer(const PlayerOptions& options, const std::vector<ScriptCommand>& script) {
+namespace {
+
+int playOnStage(const PlayerOptions& options, const std::vector<ScriptCommand>& script) {
   engine::Stage stage(stageOptions(options, !options.headless || scriptTakesShots(script)));
   if (!stage.createWindow("Makeover")) {
     engine::logError("player", "cannot open a window (no display?); run with --headless to play without one");
@@ -163,5 +165,13 @@ int runPlayer(const PlayerOptions& options, const std::vector<ScriptCommand>& sc
   }
   releaseGameApp();
   InterfaceJNI::useHost(nullptr);
+  return code;
+}
+
+}  // namespace
+
+int runPlayer(const PlayerOptions& options, const std::vector<ScriptCommand>& script) {
+  const int code = playOnStage(options, script);
+  engine::shutdownPlatform();
   return code;
 }

@@ -45,13 +45,10 @@ void ScreenLayer::onTouchBegan(const engine::TouchList& touches) {
   if (traits_.reactsToTouch) TouchOnSprite();
 }
 
-void ScreenLayer::onTouchMoved(const engine::TouchList& touches) {
-  if (!touches.empty()) (void)toLayerSpace(touches.front());
-}
+// Only the spa follows a finger; every other screen reacts to the first touch alone.
+void ScreenLayer::onTouchMoved(const engine::TouchList& /*touches*/) {}
 
-void ScreenLayer::onTouchEnded(const engine::TouchList& touches) {
-  if (!touches.empty()) (void)toLayerSpace(touches.front());
-}
+void ScreenLayer::onTouchEnded(const engine::TouchList& /*touches*/) {}
 
 bool ScreenLayer::touchHits(const engine::Node* node) const {
   return node && node->boundingBox().containsPoint(touchPoint);

@@ -124,4 +124,6 @@ int runScreenLoop(Stage& stage, const LoopHooks& hooks) {
   return 0;
 }
 
+void shutdownPlatform() { SDL_Quit(); }
+
 }  // namespace engine

@@ -21,4 +21,8 @@ bool pumpPlatformEvents(Stage& stage);
 // Runs until the window is closed or hooks.shouldQuit says so. Returns 0.
 int runScreenLoop(Stage& stage, const LoopHooks& hooks = {});
 
+// Releases what the platform layer still holds (its message-bus connection and the like)
+// once every stage is gone; the last call of a program.
+void shutdownPlatform();
+
 }  // namespace engine
