@@ -58,6 +58,23 @@ TEST_F(Touches, NothingArrivesTwiceAndUnknownTouchesAreDropped) {
   EXPECT_EQ(touch.activeCount(), 0u);
 }
 
+TEST_F(Touches, OneFingerPlaysAndFingersThatJoinItDoNothing) {
+  Scene* scene = showScene();
+  Recorder rec;
+  scene->addTouchListener(rec.listenerFor("s"));
+  auto& touch = stage->touch();
+  touch.began(1, {10, 1126});
+  touch.began(2, {50, 1086});  // a second finger joins
+  touch.moved(2, {60, 1076});
+  touch.moved(1, {20, 1126});
+  touch.ended(1, {20, 1126});
+  touch.moved(2, {70, 1066});  // left down alone: still not followed
+  touch.ended(2, {70, 1066});
+  touch.began(3, {5, 1131});   // a fresh press is followed again
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"s began 10,10", "s moved 20,10", "s ended 20,10", "s began 5,5"}));
+  EXPECT_EQ(touch.primaryId(), 3);
+}
+
 TEST_F(Touches, DisabledListenersHearNothingUntilEnabledAgain) {
   Scene* scene = showScene();
   Recorder rec;

@@ -68,6 +68,17 @@ TEST_F(MainMenuTest, MoreGamesAsksTheHostAndKeepsTheMenu) {
   EXPECT_EQ(screen(), "MainMenu");
 }
 
+TEST_F(MainMenuTest, ASecondFingerOnPlayDoesNothingWhileTheFirstIsDown) {
+  host->clear();
+  stage->touch().began(1, view({20, 20}));
+  stage->touch().began(2, view(centreOf("playButton")));
+  stage->touch().ended(2, view(centreOf("playButton")));
+  stage->touch().ended(1, view({20, 20}));
+  step(60);
+  EXPECT_EQ(screen(), "MainMenu");
+  for (const std::string& e : effects()) EXPECT_NE(e, "shine_sound_1.mp3") << "no chime: the play button was not hit";
+}
+
 TEST_F(MainMenuTest, ATouchOutsideTheButtonsDoesNothing) {
   host->clear();
   tap({20, 20});

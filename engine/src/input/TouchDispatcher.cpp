@@ -45,7 +45,10 @@ const std::function<void(const TouchList&)>& handlerFor(const TouchListener& l, 
 
 void TouchDispatcher::began(int id, Vec2 view) {
   if (active_.contains({id, {}})) return;
+  const bool first = active_.empty();
   active_.insert({id, view});
+  if (!first) return;
+  primary_ = id;
   dispatch(TouchPhase::Began, makeTouch(id, view));
 }
 
@@ -54,17 +57,17 @@ void TouchDispatcher::moved(int id, Vec2 view) {
   if (it == active_.end()) return;
   active_.erase(it);
   active_.insert({id, view});
-  dispatch(TouchPhase::Moved, makeTouch(id, view));
+  if (id == primary_) dispatch(TouchPhase::Moved, makeTouch(id, view));
 }
 
-void TouchDispatcher::ended(int id, Vec2 view) {
-  if (active_.erase({id, {}}) == 0) return;
-  dispatch(TouchPhase::Ended, makeTouch(id, view));
-}
+void TouchDispatcher::ended(int id, Vec2 view) { finish(TouchPhase::Ended, id, view); }
 
-void TouchDispatcher::cancelled(int id, Vec2 view) {
-  if (active_.erase({id, {}}) == 0) return;
-  dispatch(TouchPhase::Cancelled, makeTouch(id, view));
+void TouchDispatcher::cancelled(int id, Vec2 view) { finish(TouchPhase::Cancelled, id, view); }
+
+void TouchDispatcher::finish(TouchPhase phase, int id, Vec2 view) {
+  if (active_.erase({id, {}}) == 0 || id != primary_) return;
+  primary_ = -1;
+  dispatch(phase, makeTouch(id, view));
 }
 
 void TouchDispatcher::cancelAll() {

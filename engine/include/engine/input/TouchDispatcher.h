@@ -1,6 +1,8 @@
 // TouchDispatcher: takes raw presses (mouse as finger 0, each screen finger by id) and hands
 // them to the running scene's listeners, front-most first. A press that is already down
 // cannot begin again, and moves or ends of unknown presses are dropped, so nothing arrives twice.
+// One finger plays: the press that began while no other was down is followed until it ends;
+// presses that join it are tracked but delivered to nobody.
 #pragma once
 
 #include <set>
@@ -20,9 +22,12 @@ class TouchDispatcher {
   // Ends every press still down (the app lost focus or went to the background).
   void cancelAll();
   std::size_t activeCount() const { return active_.size(); }
+  // The press being followed, or -1 when none is.
+  int primaryId() const { return primary_; }
 
  private:
   void dispatch(TouchPhase phase, const Touch& touch);
+  void finish(TouchPhase phase, int id, Vec2 viewPoint);
 
   struct Active {
     int id;
@@ -30,6 +35,7 @@ class TouchDispatcher {
     bool operator<(const Active& o) const { return id < o.id; }
   };
   std::set<Active> active_;
+  int primary_ = -1;
 };
 
 }  // namespace engine
