@@ -62,14 +62,18 @@ class ScriptRunner {
   ScriptRunner(engine::Stage& stage, const PlayerHost& host, const std::vector<ScriptCommand>& script)
       : stage_(stage), host_(host), events_(scheduleScript(script)) {}
 
-  // Runs every event due at the current frame. False once the script asked to quit.
-  bool runDue() {
-    while (next_ < events_.size() && events_[next_].frame <= stage_.frame()) {
+  // Runs every event due by now, then lets one tick of script time pass. Script time runs
+  // on even while the game is in the background (its frame loop stopped), so a script can
+  // wait there and come back. False once the script asked to quit.
+  bool tick() {
+    while (next_ < events_.size() && events_[next_].frame <= ticks_) {
       if (!run(events_[next_].command)) return false;
       ++next_;
     }
+    ++ticks_;
     return true;
   }
+  uint64_t ticks() const { return ticks_; }
   bool finished() const { return next_ >= events_.size(); }
   bool failed() const { return failed_; }
 
@@ -107,22 +111,16 @@ class ScriptRunner {
   const PlayerHost& host_;
   std::vector<TimedEvent> events_;
   std::size_t next_ = 0;
+  uint64_t ticks_ = 0;
   bool failed_ = false;
 };
 
 int runHeadless(engine::Stage& stage, ScriptRunner& runner, const PlayerOptions& o, bool hasScript) {
   const uint64_t limit = o.frames ? *o.frames : (hasScript ? UINT64_MAX : kDefaultHeadlessFrames);
-  while (stage.frame() < limit) {
-    if (!runner.runDue()) break;
+  while (runner.ticks() < limit) {
+    if (!runner.tick()) break;
     if (hasScript && runner.finished() && !o.frames) break;
-    // A stopped frame loop (the app is in the background) still lets script time pass.
-    if (!stage.isLoopRunning()) {
-      stage.startLoop();
-      stage.step();
-      stage.stopLoop();
-    } else {
-      stage.step();
-    }
+    stage.step();  // does nothing while the game is in the background
   }
   return runner.failed() ? 1 : 0;
 }
@@ -131,9 +129,9 @@ int runWindowed(engine::Stage& stage, ScriptRunner& runner, const PlayerOptions&
   bool quit = false;
   engine::LoopHooks hooks;
   hooks.beforeStep = [&] {
-    if (!runner.runDue()) quit = true;
+    if (!runner.tick()) quit = true;
   };
-  hooks.shouldQuit = [&] { return quit || (o.frames && stage.frame() >= *o.frames); };
+  hooks.shouldQuit = [&] { return quit || (o.frames && runner.ticks() >= *o.frames); };
   engine::runScreenLoop(stage, hooks);
   return runner.failed() ? 1 : 0;
 }

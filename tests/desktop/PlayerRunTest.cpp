@@ -81,6 +81,20 @@ TEST_F(PlayerRun, TheSameSeedRepeatsASessionToThePixel) {
   EXPECT_TRUE(first == shotWithSeed("b.png", 5)) << "the burst over the play button is drawn the same way";
 }
 
+TEST_F(PlayerRun, TheGameHoldsStillInTheBackgroundWhileTheScriptWaits) {
+  const std::string away = (dir.path() / "away.json").string();
+  const std::string back = (dir.path() / "back.json").string();
+  const std::string script = write("s.txt", "wait 1\nbackground\nwait 6\ndump " + away +
+                                                "\nforeground\nwait 3.6\ndump " + back + "\n");
+  ASSERT_EQ(runPlayer(common() + " --script " + script), 0);
+  std::ifstream awayIn(away);
+  const nlohmann::json awayState = nlohmann::json::parse(awayIn);
+  EXPECT_EQ(awayState["scene"], "LoadingScreen") << "the splash waits while the app is away";
+  EXPECT_EQ(awayState["time"]["frames"], 60);
+  std::ifstream backIn(back);
+  EXPECT_EQ(nlohmann::json::parse(backIn)["scene"], "MainMenu") << "and hands over 4.5 s of shown time later";
+}
+
 TEST_F(PlayerRun, ExitCodesMeanSomething) {
   EXPECT_EQ(runPlayer("--help"), 0);
   EXPECT_EQ(runPlayer("--no-such-option"), 2);

@@ -56,6 +56,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 using ActionRuns = testing_support::StageTest;
 
+TEST_F(ActionRuns, ASceneBuiltEarlyCountsFromTheFrameAfterItIsShown) {
+  Scene* first = showScene();
+  Ptr<Scene> later = Scene::create();  // built now, shown by a call-back five frames on
+  uint64_t shownOn = 0, timerOn = 0, actionOn = 0;
+  later->scheduleOnce([&] { timerOn = stage->frame(); }, 1.0f / 60.0f);
+  Node* node = Node::create();
+  later->addChild(node);
+  node->runAction(Sequence::create({DelayTime::create(1.0 / 60.0), CallFunc::create([&] { actionOn = stage->frame(); })}));
+  first->runAction(Sequence::create({DelayTime::create(5.0 / 60.0), CallFunc::create([&] {
+                                       shownOn = stage->frame();
+                                       stage->replaceScene(later.get());
+                                     })}));
+  step(20);
+  ASSERT_EQ(shownOn, 5u);
+  EXPECT_EQ(timerOn, 6u);
+  EXPECT_EQ(actionOn, 6u);
+}
+
+TEST_F(ActionRuns, ReplacingASceneWithItselfLeavesItRunning) {
+  Scene* scene = showScene();
+  int calls = 0;
+  scene->runAction(RepeatForever::create(Sequence::create({DelayTime::create(0.1), CallFunc::create([&] { ++calls; })})));
+  step(6);
+  stage->replaceScene(scene);
+  step(6);
+  EXPECT_EQ(calls, 2);
+}
+
 TEST_F(ActionRuns, CallBackAtHeadOfSequenceRunsOnNextUpdate) {
   Scene* scene = showScene();
   uint64_t ranOn = 0;

@@ -132,4 +132,37 @@ TEST_F(Touches, ASceneReplacedFromItsOwnHandlerLivesUntilTheFrameEnds) {
   EXPECT_TRUE(oldFreed);
 }
 
+TEST_F(Touches, ANodeRemovedByAnEarlierHandlerHearsNothingOfThatTouch) {
+  Scene* scene = showScene();
+  Recorder rec;
+  Node* back = Node::create();
+  Node* front = Node::create();
+  back->addTouchListener(rec.listenerFor("back"));
+  TouchListener* remover = TouchListener::create();
+  remover->onTouchesBegan = [back](const TouchList&) { back->removeFromParent(); };
+  front->addTouchListener(remover);
+  scene->addChild(back, 0);
+  scene->addChild(front, 1);
+  step();  // only the parent holds `back` now
+  stage->touch().began(0, {10, 10});
+  EXPECT_TRUE(rec.events.empty());
+}
+
+TEST_F(Touches, APressBelongsToTheSceneItBeganOn) {
+  Scene* first = showScene();
+  Scene* second = Scene::create();
+  Recorder rec;
+  TouchListener* switcher = TouchListener::create();
+  switcher->onTouchesBegan = [&](const TouchList&) { stage->replaceScene(second); };
+  first->addTouchListener(switcher);
+  second->addTouchListener(rec.listenerFor("second"));
+  stage->touch().began(0, {10, 1126});
+  step(30);  // the finger stays down while the new scene shows
+  stage->touch().moved(0, {20, 1126});
+  stage->touch().ended(0, {20, 1126});
+  EXPECT_TRUE(rec.events.empty()) << "the new scene never saw this press begin";
+  stage->touch().began(0, {30, 1126});
+  EXPECT_EQ(rec.events, std::vector<std::string>{"second began 30,10"});
+}
+
 }  // namespace

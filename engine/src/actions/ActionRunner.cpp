@@ -56,7 +56,7 @@ void ActionRunner::update(double dt, uint64_t frame) {
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (entries_[i].removed || entries_[i].startFrame >= frame) continue;
-    if (!entries_[i].target->isRunning()) continue;
+    if (!entries_[i].target->isRunning() || entries_[i].target->shownFrame() >= frame) continue;
     // Copies: the step may start actions (growing the vector) or drop this node.
     Ptr<Action> action = entries_[i].action;
     Ptr<Node> keepAlive = entries_[i].target;

@@ -165,7 +165,8 @@ void Stage::runScene(Scene* scene) {
 }
 
 void Stage::replaceScene(Scene* scene) {
-  if (!scene) return;
+  // Replacing a scene by itself would stop its actions and timers and leave it frozen.
+  if (!scene || scene == running_.get()) return;
   if (!running_) {
     runScene(scene);
     return;
@@ -215,7 +216,7 @@ void Stage::enterBackground() {
   background_ = true;
   touch_.cancelAll();
   if (audio_) audio_->enterBackground();
-  for (auto* o : observers_) o->onEnterBackground();
+  notifyObservers(&LifecycleObserver::onEnterBackground);
   if (Application* app = Application::instance()) app->enterBackground();
 }
 
@@ -223,8 +224,17 @@ void Stage::enterForeground() {
   if (!background_) return;
   background_ = false;
   if (audio_) audio_->enterForeground();
-  for (auto* o : observers_) o->onEnterForeground();
+  notifyObservers(&LifecycleObserver::onEnterForeground);
   if (Application* app = Application::instance()) app->enterForeground();
+}
+
+void Stage::notifyObservers(void (LifecycleObserver::*call)()) {
+  // Over a copy, asking each time whether the observer is still registered: one may remove
+  // itself or another from its call-back.
+  const std::vector<LifecycleObserver*> snapshot = observers_;
+  for (LifecycleObserver* o : snapshot) {
+    if (std::find(observers_.begin(), observers_.end(), o) != observers_.end()) (o->*call)();
+  }
 }
 
 void Stage::addLifecycleObserver(LifecycleObserver* observer) {

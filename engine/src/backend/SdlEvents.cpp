@@ -114,7 +114,6 @@ int runScreenLoop(Stage& stage, const LoopHooks& hooks) {
     const double interval = stage.frameInterval() > 0 ? stage.frameInterval() : FrameClock::kStep;
     while (owed >= interval) {
       owed -= interval;
-      if (!stage.isLoopRunning()) continue;
       if (hooks.beforeStep) hooks.beforeStep();
       stage.step();
     }

@@ -19,12 +19,19 @@ Touch makeTouch(int id, Vec2 view) {
   return t;
 }
 
+// A listener with its node, both held for the length of one dispatch: a handler may remove
+// another listener's node, which must then hear nothing (and not be freed under it).
+struct Receiver {
+  Ptr<Node> node;
+  Ptr<TouchListener> listener;
+};
+
 // Front-most first: the reverse of draw order.
-std::vector<Ptr<TouchListener>> listenersByPriority(Scene& scene) {
-  std::vector<Ptr<TouchListener>> ordered;
+std::vector<Receiver> receiversByPriority(Scene& scene) {
+  std::vector<Receiver> ordered;
   scene.forEachInDrawOrder(
       [&ordered](Node& node) {
-        for (const auto& l : node.touchListeners()) ordered.push_back(l);
+        for (const auto& l : node.touchListeners()) ordered.push_back({Ptr<Node>(&node), l});
       },
       false);
   std::reverse(ordered.begin(), ordered.end());
@@ -49,6 +56,8 @@ void TouchDispatcher::began(int id, Vec2 view) {
   active_.insert({id, view});
   if (!first) return;
   primary_ = id;
+  const Stage* stage = Stage::current();
+  primaryGeneration_ = stage ? stage->sceneGeneration() : 0;
   dispatch(TouchPhase::Began, makeTouch(id, view));
 }
 
@@ -57,7 +66,7 @@ void TouchDispatcher::moved(int id, Vec2 view) {
   if (it == active_.end()) return;
   active_.erase(it);
   active_.insert({id, view});
-  if (id == primary_) dispatch(TouchPhase::Moved, makeTouch(id, view));
+  if (id == primary_ && onItsScene()) dispatch(TouchPhase::Moved, makeTouch(id, view));
 }
 
 void TouchDispatcher::ended(int id, Vec2 view) { finish(TouchPhase::Ended, id, view); }
@@ -67,7 +76,12 @@ void TouchDispatcher::cancelled(int id, Vec2 view) { finish(TouchPhase::Cancelle
 void TouchDispatcher::finish(TouchPhase phase, int id, Vec2 view) {
   if (active_.erase({id, {}}) == 0 || id != primary_) return;
   primary_ = -1;
-  dispatch(phase, makeTouch(id, view));
+  if (onItsScene()) dispatch(phase, makeTouch(id, view));
+}
+
+bool TouchDispatcher::onItsScene() const {
+  const Stage* stage = Stage::current();
+  return stage && stage->sceneGeneration() == primaryGeneration_;
 }
 
 void TouchDispatcher::cancelAll() {
@@ -81,11 +95,11 @@ void TouchDispatcher::dispatch(TouchPhase phase, const Touch& touch) {
   Ptr<Scene> scene(stage->runningScene());
   const uint64_t generation = stage->sceneGeneration();
   const TouchList touches{touch};
-  for (const auto& listener : listenersByPriority(*scene)) {
+  for (const Receiver& r : receiversByPriority(*scene)) {
     // Once a handler has switched scenes, nothing more of this touch reaches the old one.
     if (stage->sceneGeneration() != generation) return;
-    if (!listener->isEnabled()) continue;
-    const auto& handler = handlerFor(*listener, phase);
+    if (!r.node->isRunning() || !r.listener->isEnabled()) continue;
+    const auto& handler = handlerFor(*r.listener, phase);
     if (handler) handler(touches);
   }
 }

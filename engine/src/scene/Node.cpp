@@ -181,6 +181,7 @@ void Node::addTouchListener(TouchListener* listener) {
 
 void Node::onEnter() {
   running_ = true;
+  if (const Stage* stage = Stage::current()) shownFrame_ = stage->frame();
   // Copy: onEnter of a child may add or remove siblings.
   auto snapshot = children_;
   for (auto& child : snapshot) {

@@ -32,7 +32,7 @@ void TimerQueue::update(double dt, uint64_t frame) {
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (entries_[i].done || entries_[i].startFrame >= frame) continue;
-    if (!entries_[i].target->isRunning()) continue;
+    if (!entries_[i].target->isRunning() || entries_[i].target->shownFrame() >= frame) continue;
     entries_[i].remaining -= dt;
     if (entries_[i].remaining > Action::kTimeEpsilon) continue;
     entries_[i].done = true;

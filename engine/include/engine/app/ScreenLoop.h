@@ -9,7 +9,8 @@ namespace engine {
 class Stage;
 
 struct LoopHooks {
-  // Called once per game step, before the step (scripted input, screenshots).
+  // Called once per due step of 1/60 s, before it, also while the game is in the background
+  // and its steps do nothing (scripted input, screenshots).
   std::function<void()> beforeStep;
   // Polled every display frame; true ends the loop.
   std::function<bool()> shouldQuit;

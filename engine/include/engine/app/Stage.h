@@ -124,6 +124,7 @@ class Stage {
   std::size_t frameUpdaterCount() const;
 
  private:
+  void notifyObservers(void (LifecycleObserver::*call)());
   void drawStats(DrawContext& context);
   void runFrameUpdaters();
   RenderDevice& device();

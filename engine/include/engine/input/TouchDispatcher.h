@@ -2,9 +2,11 @@
 // them to the running scene's listeners, front-most first. A press that is already down
 // cannot begin again, and moves or ends of unknown presses are dropped, so nothing arrives twice.
 // One finger plays: the press that began while no other was down is followed until it ends;
-// presses that join it are tracked but delivered to nobody.
+// presses that join it are tracked but delivered to nobody. A press belongs to the scene it
+// began on: once that scene is replaced, its moves and its end reach no one.
 #pragma once
 
+#include <cstdint>
 #include <set>
 
 #include "engine/input/Touch.h"
@@ -28,6 +30,7 @@ class TouchDispatcher {
  private:
   void dispatch(TouchPhase phase, const Touch& touch);
   void finish(TouchPhase phase, int id, Vec2 viewPoint);
+  bool onItsScene() const;
 
   struct Active {
     int id;
@@ -36,6 +39,7 @@ class TouchDispatcher {
   };
   std::set<Active> active_;
   int primary_ = -1;
+  uint64_t primaryGeneration_ = 0;
 };
 
 }  // namespace engine

@@ -102,6 +102,9 @@ class Node : public Ref {
   // --- lifecycle ---------------------------------------------------------------------------
   // Running: part of the shown scene. Actions and timers only advance on running nodes.
   bool isRunning() const { return running_; }
+  // The frame on which the node last joined the shown scene; its actions and timers count
+  // from the frame after, however long ago they were started.
+  uint64_t shownFrame() const { return shownFrame_; }
   virtual void onEnter();
   virtual void onExit();
   // Stops actions and timers here and below.
@@ -136,6 +139,7 @@ class Node : public Ref {
   int zOrder_ = 0;
   int tag_ = -1;
   uint64_t arrival_ = 0;
+  uint64_t shownFrame_ = 0;
   uint8_t opacity_ = 255;
   bool visible_ = true;
   bool flippedX_ = false;
