@@ -21,9 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "support/AssetProbe.h"
 #include "support/TestImages.h"
 
 namespace {
+
+using testing_support::Pixel;
+using testing_support::ReadHead;
+using testing_support::EndsWith;
 
 namespace fs = std::filesystem;
 
@@ -97,23 +102,8 @@ Surface LoadRgba(const std::string& name) {
   return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
-std::array<std::uint8_t, 4> Pixel(const SDL_Surface* s, int x, int y) {
-  const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-  const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
-  return {p[0], p[1], p[2], p[3]};
-}
 
-std::string ReadHead(const fs::path& file, std::size_t n) {
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes(n, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(n));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
-}
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 // Full-window pictures and strips reach their edges on purpose; every other sprite keeps a
 // transparent margin so scaling never cuts a hard edge.

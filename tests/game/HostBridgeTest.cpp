@@ -10,6 +10,7 @@
 #include "platform/InterfaceJNI.h"
 #include "platform/RecordingHost.h"
 #include "engine/app/Stage.h"
+#include "support/HostOperations.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -38,25 +39,10 @@ class HostBridgeTest : public ::testing::Test {
   std::unique_ptr<HostBridge> previous;
 };
 
-struct OperationCase {
-  void (*operation)();
-  const char* hostMethod;
-};
-
 TEST_F(HostBridgeTest, EachOperationCallsItsHostMethodOnce) {
-  const OperationCase cases[] = {
-      {InterfaceJNI::BannerHide, "BannerHide"},
-      {InterfaceJNI::BannerShow_Footer, "BannerShow_Footer"},
-      {InterfaceJNI::BannerShow_Header, "BannerShow_Header"},
-      {InterfaceJNI::IntertialCall, "IntertialCall"},
-      {InterfaceJNI::ImagePermission, "ImagePermission"},
-      {InterfaceJNI::MoreGame, "MoreGame"},
-      {InterfaceJNI::RateGame, "RateGame"},
-      {InterfaceJNI::Saveimage, "ImageAddInJava"},
-  };
-  for (const OperationCase& c : cases) {
+  for (const testing_support::HostOperation& c : testing_support::kHostOperations) {
     host->clear();
-    c.operation();
+    c.call();
     EXPECT_EQ(host->methods(), std::vector<std::string>{c.hostMethod}) << c.hostMethod;
   }
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "platform/InterfaceJNI.h"
 #include "platform/JniHost.h"
+#include "support/HostOperations.h"
 
 using test_jvm::Classes;
 
@@ -122,20 +123,8 @@ class JniBridgeMissing : public JniBridge {
   JniBridgeMissing() : JniBridge(Classes::None) {}
 };
 
-struct Operation {
-  void (*call)();
-  const char* hostMethod;
-};
-const Operation kOperations[] = {
-    {InterfaceJNI::BannerHide, "BannerHide"},
-    {InterfaceJNI::BannerShow_Footer, "BannerShow_Footer"},
-    {InterfaceJNI::BannerShow_Header, "BannerShow_Header"},
-    {InterfaceJNI::IntertialCall, "IntertialCall"},
-    {InterfaceJNI::ImagePermission, "ImagePermission"},
-    {InterfaceJNI::MoreGame, "MoreGame"},
-    {InterfaceJNI::RateGame, "RateGame"},
-    {InterfaceJNI::Saveimage, "ImageAddInJava"},
-};
+using Operation = testing_support::HostOperation;
+constexpr auto& kOperations = testing_support::kHostOperations;
 
 // --- a complete host ---------------------------------------------------------------------
 
