@@ -90,17 +90,9 @@ const Manifest& ReadManifest() {
   return manifest;
 }
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using testing_support::Surface;
 
-// Decoded as the game decodes it, then converted to RGBA bytes for pixel checks.
-Surface LoadRgba(const std::string& name) {
-  Surface raw(IMG_Load((kAssets / name).string().c_str()));
-  if (!raw) return nullptr;
-  return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
-}
+Surface LoadRgba(const std::string& name) { return testing_support::LoadRgba(kAssets / name); }
 
 
 

@@ -53,16 +53,9 @@ const std::vector<std::string>& Manifest() {
   return names;
 }
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using testing_support::Surface;
 
-Surface LoadRgba(const std::string& name) {
-  Surface raw(IMG_Load((kAssets / name).string().c_str()));
-  if (!raw) return nullptr;
-  return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
-}
+Surface LoadRgba(const std::string& name) { return testing_support::LoadRgba(kAssets / name); }
 
 std::uint8_t Alpha(const SDL_Surface* s, int x, int y) {
   const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;

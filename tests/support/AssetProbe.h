@@ -3,15 +3,29 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace testing_support {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Decoded as the game decodes it, then converted to RGBA bytes for pixel checks.
+inline Surface LoadRgba(const std::filesystem::path& file) {
+  Surface raw(IMG_Load(file.string().c_str()));
+  if (!raw) return nullptr;
+  return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
 
 inline std::array<std::uint8_t, 4> Pixel(const SDL_Surface* s, int x, int y) {
   const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
