@@ -114,6 +114,16 @@ TEST_F(MainMenuTest, TwinklesComeInWavesAtTheirPlacesAndGoAwayWhenDone) {
 
 using MainMenuWide = testing_support::GameTest;
 
+TEST_F(MainMenuWide, OnAHalfSizeWindowThePlayButtonIsWhereItIsDrawn) {
+  launch(320, 568);
+  stepUntil([&] { return screen() == "MainMenu"; });
+  EXPECT_EQ(find("playButton")->position(), (engine::Vec2{245.5f, 198}));
+  EXPECT_FLOAT_EQ(find("playButton")->scale(), 0.5f);
+  tap({245.5f, 198});
+  EXPECT_GT(stepUntil([&] { return screen() == "Spa"; }, 60), 0u) << "the tap hit the button";
+  EXPECT_EQ(screen(), "Spa");
+}
+
 TEST_F(MainMenuWide, TitleStarsUseTheTitleAnchorOnA768x1024Window) {
   launch(768, 1024);
   stepUntil([&] { return screen() == "MainMenu"; });
