@@ -77,6 +77,19 @@ def _gold_grad(ids):
     return gid, linear(gid, [(0, C("gold_light")), (0.5, C("gold")), (1, C("gold_dark"))], 0, 0, 1, 1)
 
 
+def _butta(cx, cy, s, rot):
+    """A filled gold paisley: a teardrop whose tip curls over, a red heart and a gold seed.
+    Solid shapes, because a line drawing of one shrinks to a loop at skirt size."""
+    outer = ("M-2 46 C-32 46 -44 20 -38 -4 C-33 -26 -12 -44 14 -56 C26 -62 40 -58 40 -47 "
+             "C40 -38 30 -35 25 -40 C22 -43 24 -47 27 -47 "
+             "C18 -36 34 -24 34 2 C34 30 20 46 -2 46 Z")
+    heart = "M-2 28 C-17 28 -23 16 -21 4 C-19 -8 -10 -18 6 -28 C8 -16 18 -8 17 8 C16 20 9 28 -2 28 Z"
+    g = path(outer, fill=C("gold_light"), stroke=C("gold_dark"), stroke_width=4, stroke_linejoin="round")
+    g += path(heart, fill=RED)
+    g += circle(-3, 12, 7, fill=C("gold_light"))
+    return group(g, transform="translate(%s %s) rotate(%s) scale(%s)" % (f(cx), f(cy), f(rot), f(s)))
+
+
 def menu_outfit(ids):
     gg, gdef = _gold_grad(ids)
     rid = ids("red")
@@ -97,7 +110,7 @@ def menu_outfit(ids):
     out += path("M-330 1860 Q0 1920 330 1860", fill="none", stroke="url(#%s)" % gg, stroke_width=16)
     for i in range(9):
         x = -280 + i * 70
-        out += decor.paisley(x, 1700 + 20 * ((i % 2)), 0.55, 30, C("gold_light"), 0.9)
+        out += _butta(x, 1700 + 20 * ((i % 2)), 0.55, 12)
         out += circle(x + 35, 1440, 8, fill=C("gold_light"), opacity=0.85) if i < 8 else ""
     for i in range(13):
         x = -360 + i * 60

@@ -476,58 +476,114 @@ def spa_panel_mask(variant):
     return _doc(w, h, body, defs)
 
 
-def _shower_head(ids, cx, cy, r, angle=-30):
-    gid = ids("sh")
-    defs = linear(gid, [(0, "#FFFFFF"), (0.5, "#C8D2DA"), (1, "#8A98A6")], 0, 0, 1, 1)
+def _chrome_stops():
+    return [(0, "#FFFFFF"), (0.45, "#D3DCE3"), (1, "#8896A4")]
+
+
+def _shower(ids, head, end, r, k=0.76, depth=7, hole_tone="#4D7391"):
+    """A hand shower: a round head seen a little from the side (so its rim has depth), a
+    grid of water holes on its face, and a handle that flares into the head's back and ends
+    in the hose nut at `end`."""
+    hx, hy = head
+    dx, dy = end[0] - hx, end[1] - hy
+    length = math.hypot(dx, dy)
+    theta = math.degrees(math.atan2(dy, dx))
+    # light from the top left, expressed in the rotated frame of the drawing
+    la = math.radians(45 - theta)
+    lx, ly = 0.5 * math.cos(la), 0.5 * math.sin(la)
+    lit = dict(x1=0.5 - lx, y1=0.5 - ly, x2=0.5 + lx, y2=0.5 + ly)
+    face_g, back_g, plate_g, grip_g = ids("shf"), ids("shb"), ids("shp"), ids("shg")
+    defs = (linear(face_g, _chrome_stops(), **lit)
+            + linear(back_g, [(0, "#B9C4CE"), (1, "#6F7E8C")], **lit)
+            + radial(plate_g, [(0, "#F4F8FB"), (0.7, "#DCE5EC"), (1, "#BCC9D4")], cx=0.42, cy=0.4, r=0.62)
+            # across the handle: its left side (+y here) faces the light
+            + linear(grip_g, [(0, "#7C8A98"), (0.45, "#D8E0E6"), (0.7, "#FFFFFF"), (1, "#A9B5C0")], 0, 0, 0, 1))
+    line = "#66747F"
+    rx, ry = r * k, r
     out = "<defs>%s</defs>" % defs
-    out += circle(cx, cy, r, fill="url(#%s)" % gid, stroke="#6E7C8A", stroke_width=2)
-    out += circle(cx, cy, r * 0.78, fill="#DDE6EE", stroke="#8A98A6", stroke_width=1.5)
-    for ring, n in ((0.0, 1), (0.32, 6), (0.58, 12)):
-        for i in range(n):
-            a = 2 * math.pi * i / n
-            out += circle(cx + r * ring * math.cos(a), cy + r * ring * math.sin(a), r * 0.06, fill="#5B8FB0")
-    out += ellipse(cx - r * 0.35, cy - r * 0.45, r * 0.35, r * 0.14, fill="#FFFFFF", opacity=0.7,
-                   transform="rotate(-35 %s %s)" % (f(cx - r * 0.35), f(cy - r * 0.45)))
+    # handle: wide where it meets the back of the head, a slim grip, a collar for the hose
+    x0, neck = rx * 0.4, rx + depth
+    nut = length - 5
+    hw = max(5.5, r * 0.19)
+    d = ("M{a} {b} C{c} {b} {e} {g} {h} {g} L{n} {gn} L{n} {pn} L{h} {p} C{e} {p} {c} {q} {a} {q} Z").format(
+        a=f(x0), b=f(-r * 0.45), c=f(neck + 2), e=f(neck + 6), g=f(-hw), h=f(neck + 14), n=f(nut - 2),
+        gn=f(-hw - 0.8), pn=f(hw + 0.8), p=f(hw), q=f(r * 0.45))
+    g = path(d, fill="url(#%s)" % grip_g, stroke=line, stroke_width=1.8, stroke_linejoin="round")
+    g += path("M%s %s L%s %s" % (f(neck + 8), f(hw * 0.4), f(nut - 5), f(hw * 0.45)), stroke="#FFFFFF", stroke_width=2,
+              stroke_linecap="round", opacity=0.8)
+    g += rect(nut - 3, -hw - 2, 9, 2 * hw + 4, 3, fill="url(#%s)" % grip_g, stroke=line, stroke_width=1.6)
+    g += path("M%s %s V%s" % (f(nut + 1.5), f(-hw - 1), f(hw + 1)), stroke=line, stroke_width=1, opacity=0.7)
+    # the back of the head shows as a crescent on the handle's side
+    g += path("M0 %s L%s %s A%s %s 0 0 1 %s %s L0 %s Z" % (f(-ry), f(depth), f(-ry), f(rx), f(ry), f(depth), f(ry), f(ry)),
+              fill="url(#%s)" % back_g, stroke=line, stroke_width=1.8, stroke_linejoin="round")
+    # the face: a chrome rim round a pale plate of nozzles
+    g += ellipse(0, 0, rx, ry, fill="url(#%s)" % face_g, stroke=line, stroke_width=1.8)
+    g += ellipse(0, 0, rx * 0.8, ry * 0.8, fill="url(#%s)" % plate_g, stroke="#8E9CA9", stroke_width=1.2)
+    step = r * 0.19
+    hole = max(1.3, r * 0.052)
+    reach = r * 0.66
+    rows = int(reach / (step * 0.866)) + 1
+    for j in range(-rows, rows + 1):
+        yy = j * step * 0.866
+        shift = step / 2 if j % 2 else 0.0
+        cols = int(reach / step) + 2
+        for i in range(-cols, cols + 1):
+            xx = i * step + shift
+            if xx * xx + yy * yy <= reach * reach:
+                g += circle(xx * k, yy, hole, fill=hole_tone)
+    # the rim's gleam, towards the light
+    ga = math.radians(-135 - theta)
+    a1, a2 = ga - 0.55, ga + 0.55
+    g += path("M%s %s A%s %s 0 0 1 %s %s" % (f(rx * 0.9 * math.cos(a1)), f(ry * 0.9 * math.sin(a1)), f(rx * 0.9), f(ry * 0.9),
+                                            f(rx * 0.9 * math.cos(a2)), f(ry * 0.9 * math.sin(a2))),
+              fill="none", stroke="#FFFFFF", stroke_width=2.4, stroke_linecap="round", opacity=0.9)
+    out += group(g, transform="translate(%s %s) rotate(%s)" % (f(hx), f(hy), f(theta)))
     return out
 
 
+# The game hangs the pipe canvas 2 px right of the head's centre; its tube sits HOSE_X from
+# that canvas's middle, and the handle's nut is drawn straight above the tube
+HOSE_X = -1
+
+
 def shower_use():
-    # rose at (-20, +10) from the centre; the hose meets the head at the centre (the pipe hangs from there)
+    # rose at (-20, +10) from the centre; the hose hangs from the handle's nut, straight below
+    # the canvas centre (the pipe canvas's top is the head's centre)
     ids = Ids("shu")
     w, h = 120, 100
     cx, cy = w / 2, h / 2
     rose = (cx - 20, cy - 10)
-    end = (cx + 24, cy + 36)     # the handle passes over the centre, where the hose comes out
-    body = path("M%s %s L%s %s" % (f(rose[0]), f(rose[1]), f(end[0]), f(end[1])), stroke="#8A98A6", stroke_width=20, stroke_linecap="round")
-    body += path("M%s %s L%s %s" % (f(rose[0]), f(rose[1]), f(end[0]), f(end[1])), stroke="#D8E0E6", stroke_width=12, stroke_linecap="round")
-    body += path("M%s %s L%s %s" % (f(cx - 2), f(cy + 6), f(end[0] - 4), f(end[1] - 4)), stroke=C("peacock_teal"), stroke_width=4,
-                 stroke_linecap="round", opacity=0.7)
-    body += _shower_head(ids, rose[0], rose[1], 34)
+    end = (cx + 2 + HOSE_X, cy + 40)
+    body = _shower(ids, rose, end, 30)
     return _doc(w, h, body)
 
 
 def shower_thumb():
     ids = Ids("sht")
     w, h = 120, 120
-    body = path("M60 112 C30 112 24 80 44 64", fill="none", stroke="#9AA6B0", stroke_width=9, stroke_linecap="round")
-    body += path("M60 112 C30 112 24 80 44 64", fill="none", stroke="#DDE4EA", stroke_width=4, stroke_linecap="round")
-    body += path("M52 70 L84 98", stroke="#8A98A6", stroke_width=20, stroke_linecap="round")
-    body += path("M52 70 L84 98", stroke="#D8E0E6", stroke_width=12, stroke_linecap="round")
-    body += _shower_head(ids, 50, 44, 38)
-    for x, y in ((18, 92), (30, 104), (12, 76)):
+    hose = "M87 102 C89 112 66 114 48 108"
+    body = path(hose, fill="none", stroke="#66747F", stroke_width=11, stroke_linecap="round")
+    body += path(hose, fill="none", stroke="#C9D3DB", stroke_width=8, stroke_linecap="round")
+    body += path(hose, fill="none", stroke="#8E9CA9", stroke_width=8, stroke_dasharray="1.5 3.5")
+    body += _shower(ids, (50, 44), (86, 100), 35)
+    for x, y in ((14, 84), (24, 98), (10, 104), (34, 90)):
         body += path("M%s %s c-3 5 -3 8 0 8 c3 0 3 -3 0 -8 Z" % (f(x), f(y)), fill="#8FD3F4", stroke="#4F9FCC", stroke_width=1)
     return _doc(w, h, body)
 
 
 def shower_pipe():
-    # hangs from the head: the top end is the canvas top, where it meets the head's centre
+    # hangs from the head: the canvas top is the head's centre, hidden under the head; the
+    # tube shows from the handle's nut down
     ids = Ids("pp")
     w, h = 24, 700
     gid = ids("p")
+    x = w / 2 + HOSE_X - 5
+    top = 36
     defs = linear(gid, [(0, "#7E8C98"), (0.35, "#F2F5F8"), (0.7, "#B6C2CC"), (1, "#6E7C8A")], 0, 0, 1, 0)
-    body = rect(4, 0, 16, h - 2, 6, fill="url(#%s)" % gid, stroke="#5E6C78", stroke_width=1.2)
-    for y in range(10, h - 4, 12):
-        body += path("M4 %d H20" % y, stroke="#6E7C8A", stroke_width=1.2, opacity=0.6)
+    body = rect(x, top, 10, h - 2 - top, 5, fill="url(#%s)" % gid, stroke="#5E6C78", stroke_width=1.2)
+    for y in range(top + 14, h - 4, 8):
+        body += path("M%s %d H%s" % (f(x), y, f(x + 10)), stroke="#6E7C8A", stroke_width=1, opacity=0.6)
+    body += rect(x - 1.5, top, 13, 12, 3, fill="url(#%s)" % gid, stroke="#5E6C78", stroke_width=1.2)
     return _doc(w, h, body, defs)
 
 
@@ -612,7 +668,8 @@ def spa_steamer_use():
 # Tweezers and the pimple remover
 
 def _tweezers(ids, w, h, opening):
-    # tip at (-78, +60) from the canvas centre; tail down to the right
+    # tip at (-78, +60) from the canvas centre; tail down to the right. Two flat blades that
+    # taper to fine tips and meet in a rounded joint, so the V of an open pair reads at a glance
     cx, cy = w / 2, h / 2
     tip = (cx - 78, cy - 60)
     tail = (cx + 70, cy + 56)
@@ -621,16 +678,26 @@ def _tweezers(ids, w, h, opening):
     gid = ids("tz")
     defs = linear(gid, [(0, "#FFFFFF"), (0.5, "#C7CDD4"), (1, "#8A949E")], 0, 0, 0, 1)
     out = "<defs>%s</defs>" % defs
+    line = "#6E7882"
+    joint = ln - 12
+    spread = math.degrees(math.atan2(0.2 + opening * 0.8, joint))
     g = ""
     for side in (-1, 1):
-        y0 = side * (0.6 + opening / 2.0)
-        blade = "M4 %s L%s %s" % (f(y0), f(ln - 8), f(side * 3.5))
-        g += path(blade, stroke="#6E7882", stroke_width=9, stroke_linecap="round", fill="none")
-        g += path(blade, stroke="url(#%s)" % gid, stroke_width=6.5, stroke_linecap="round", fill="none")
-        g += path("M0 %s L8 %s L8 %s Z" % (f(y0), f(y0 - side * 0.5), f(y0 + side * 3.5)), fill="#8A949E")
-        g += path("M%s %s L%s %s" % (f(ln * 0.42), f(side * (3.3 + opening * 0.3)), f(ln * 0.68), f(side * (3.4 + opening * 0.15))),
-                  stroke=C("rani_pink"), stroke_width=5, stroke_linecap="round", fill="none")
-    g += path("M%s 0 m-2 0 a6 6 0 1 0 12 0 a6 6 0 1 0 -12 0" % f(ln - 10), fill="#AEB7C0", stroke="#6E7882", stroke_width=1.5)
+        s = side
+        # outer edge widens from the tip to the grip, then runs on to the joint
+        blade = ("M1 %s L%s %s C%s %s %s %s %s %s L%s %s L%s %s Z" % (
+            f(s * 0.7), f(ln * 0.18), f(s * 4), f(ln * 0.3), f(s * 7), f(ln * 0.4), f(s * 7.5), f(ln * 0.5), f(s * 7.5),
+            f(ln - 4), f(s * 7.5), f(ln - 4), f(s * 0.6)))
+        b = path(blade, fill="url(#%s)" % gid, stroke=line, stroke_width=1.5, stroke_linejoin="round")
+        b += rect(ln * 0.42, s * 4.2 - 1.8, ln * 0.28, 3.6, 1.8, fill=C("rani_pink"))
+        for k in range(5):
+            x = ln * 0.45 + k * ln * 0.055
+            b += path("M%s %s v3" % (f(x), f(s * 4.2 - 1.5)), stroke="#A8125E", stroke_width=1, opacity=0.7)
+        g += group(b, transform="rotate(%s %s 0)" % (f(-s * spread), f(joint)))
+    # the joint: both blades folded from one strip
+    g += path("M%s -7.5 L%s -7.5 A7.5 7.5 0 0 1 %s 7.5 L%s 7.5 Z" % (f(ln - 6), f(ln - 4), f(ln - 4), f(ln - 6)),
+              fill="#AEB7C0", stroke=line, stroke_width=1.5, stroke_linejoin="round")
+    g += path("M%s -4 A4 4 0 0 1 %s 4" % (f(ln - 4), f(ln - 4)), fill="none", stroke="#FFFFFF", stroke_width=1.2, opacity=0.7)
     out += group(g, transform="translate(%s %s) rotate(%s)" % (f(tip[0]), f(tip[1]), f(ang)))
     return out
 
