@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -37,18 +38,10 @@ void syncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
-}  // namespace
-
-std::string temporaryPathFor(const std::string& target) {
-  const std::filesystem::path p(target);
-  return (p.parent_path() / ("." + p.filename().string() + ".tmp")).string();
-}
-
-bool replaceFile(const std::string& target, const std::function<bool(const std::string& path)>& write,
-                 std::string& error) {
-  const std::string temporary = temporaryPathFor(target);
+// Writes `temporary`, makes it durable and renames it over `target`; never leaves it behind.
+bool replaceThrough(const std::string& temporary, const std::string& target,
+                    const std::function<bool(const std::string& path)>& write, std::string& error) {
   std::error_code ec;
-  std::filesystem::remove(temporary, ec);  // a leftover of an earlier crash
   if (!write(temporary)) {
     if (error.empty()) error = "cannot write '" + temporary + "'";
     std::filesystem::remove(temporary, ec);
@@ -67,25 +60,51 @@ bool replaceFile(const std::string& target, const std::function<bool(const std::
   return true;
 }
 
+}  // namespace
+
+std::string temporaryPathFor(const std::string& target) {
+  const std::filesystem::path p(target);
+  return (p.parent_path() / ("." + p.filename().string() + ".tmp")).string();
+}
+
+bool replaceFile(const std::string& target, const std::function<bool(const std::string& path)>& write,
+                 std::string& error) {
+  const std::string temporary = temporaryPathFor(target);
+  std::error_code ec;
+  std::filesystem::remove(temporary, ec);  // a leftover of an earlier crash
+  return replaceThrough(temporary, target, write, error);
+}
+
+std::string uniqueTemporaryPathFor(const std::string& target) {
+  static std::atomic<unsigned> counter{0};
+  const std::filesystem::path p(target);
+  const std::string tag = std::to_string(::getpid()) + "-" + std::to_string(++counter);
+  return (p.parent_path() / ("." + p.filename().string() + "." + tag + ".tmp")).string();
+}
+
+bool replaceFileUniquely(const std::string& target, const std::function<bool(const std::string& path)>& write,
+                         std::string& error) {
+  return replaceThrough(uniqueTemporaryPathFor(target), target, write, error);
+}
+
+bool writeWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    error = "cannot create '" + path + "': " + errnoText();
+    return false;
+  }
+  const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const bool flushed = std::fflush(f) == 0;
+  const bool closed = std::fclose(f) == 0;
+  if (!(wrote && flushed && closed)) {
+    error = "cannot write '" + path + "': " + errnoText();
+    return false;
+  }
+  return true;
+}
+
 bool replaceFileWith(const std::string& target, std::string_view bytes, std::string& error) {
-  return replaceFile(
-      target,
-      [&](const std::string& path) {
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f) {
-          error = "cannot create '" + path + "': " + errnoText();
-          return false;
-        }
-        const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        const bool flushed = std::fflush(f) == 0;
-        const bool closed = std::fclose(f) == 0;
-        if (!(wrote && flushed && closed)) {
-          error = "cannot write '" + path + "': " + errnoText();
-          return false;
-        }
-        return true;
-      },
-      error);
+  return replaceFile(target, [&](const std::string& path) { return writeWholeFile(path, bytes, error); }, error);
 }
 
 }  // namespace engine

@@ -18,6 +18,18 @@ std::string temporaryPathFor(const std::string& target);
 bool replaceFile(const std::string& target, const std::function<bool(const std::string& path)>& write,
                  std::string& error);
 
+// A temporary name beside `target` that no other writer uses: another thread of this process
+// or another process saving the same file at the same moment never shares it.
+std::string uniqueTemporaryPathFor(const std::string& target);
+
+// replaceFile() through uniqueTemporaryPathFor(), for saves that may run while others do.
+bool replaceFileUniquely(const std::string& target, const std::function<bool(const std::string& path)>& write,
+                         std::string& error);
+
+// Creates (or truncates) `path` holding exactly `bytes`. False, with `error`, on any short
+// write or a failed flush or close: a full disk is never taken for a written file.
+bool writeWholeFile(const std::string& path, std::string_view bytes, std::string& error);
+
 // replaceFile() with the bytes given.
 bool replaceFileWith(const std::string& target, std::string_view bytes, std::string& error);
 
