@@ -342,6 +342,7 @@ TEST_F(StationWornItems, JewelleryLandsOnHerFace) {
       const Box b = Visible("dressup_Bindi" + i + ".png", {335, 1008, 1.5, 0});
       EXPECT_TRUE(b.Contains(bindi[0], bindi[1], 1.0)) << b;
       EXPECT_LT(b.x1 - b.x0, 16) << "a bindi, not a mask";
+      EXPECT_GE(std::max(b.x1 - b.x0, b.y1 - b.y0), 12) << "too small to read when worn";
     }
     {
       SCOPED_TRACE("tika " + i);
