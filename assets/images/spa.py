@@ -306,9 +306,14 @@ def _pad_fragment(ids, pts):
     return out
 
 
-def _pad_target(place, rotation, mirror):
+# The game rests pad A 16 px under its eye's centre and pad B 30 px under its own (her head
+# tilts): pad B is drawn 14 px above its anchor so both pads sit alike against the eyes.
+PAD_B_LIFT = 14.0
+
+
+def _pad_target(place, rotation, mirror, lift=0.0):
     ids = Ids("pt")
-    cx, cy = ch.from_design(place, POSE)
+    cx, cy = ch.from_design((place[0], place[1] + lift), POSE)
     pts = _pad_shape(cx, cy, mirror)
     size = cut.fit(cut.ellipse_points(cx, cy + 9, 52, 24, 36), place, 2.5, rotation, pose=POSE)
     return (cut.layer(_pad_fragment(ids, pts), place, 2.5, size, pose=POSE, rotation=rotation),) + size
@@ -319,7 +324,7 @@ def spa_right_eyeuse2():
 
 
 def spa_right_eyeuse():
-    return _pad_target(PAD_B_PLACE, 0.0, True)
+    return _pad_target(PAD_B_PLACE, 0.0, True, lift=PAD_B_LIFT)
 
 
 def spa_panel_left_eye():

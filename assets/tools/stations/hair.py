@@ -4,7 +4,7 @@ The hair layer draws over her face, the necklace and the bindi, so every
 style keeps clear of the forehead, the eyes, the lips and the neck; what
 lies behind her head or shoulders is masked out where the face, ears, neck
 and shoulders would hide it.  The banner frame starts at design y 1041, so
-the top of the hair stays below figure y -262.
+the top of the hair stays 6 px below it.
 """
 import json
 import math
@@ -25,7 +25,7 @@ with open(_DATA, encoding="utf-8") as _f:
 POSE = "dressup"
 PLACE = (317.0, 885.0)
 SCALE = 0.9
-TOP = -258.0          # the crown, just under the banner frame
+TOP = -246.0          # the crown, 6 px under the banner frame
 CANVAS_BOX = (-430.0, -280.0, 430.0, 1500.0)
 
 HAIR = c("hair")
@@ -192,7 +192,7 @@ def style_fragment(d, n):
                                            (226, -80)]), fill=_paint(d), stroke=LINE, stroke_width=2))
         for i in range(11):
             a = math.pi * (1.08 + 0.84 * i / 10)
-            x, y = 206 * math.cos(a), -40 + 200 * math.sin(a)
+            x, y = 206 * math.cos(a), -28 + 192 * math.sin(a)
             front.append(svg.ellipse(x, y, 26, 18, fill=_paint(d), stroke=LINE, stroke_width=2,
                                      transform=f"rotate({math.degrees(a) + 90 + (25 if i % 2 else -25):.1f} {x:.1f} {y:.1f})"))
         front.append(svg.circle(236, 240, 70, fill=_paint(d), stroke=LINE, stroke_width=2))

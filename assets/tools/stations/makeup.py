@@ -447,7 +447,9 @@ def _robe(d):
     base = c("rani_pink")
     fill = d.lin([(0, tint(base, 0.55)), (0.6, tint(base, 0.3)), (1, tint(base, 0.1))], 0, 0, 1, 1)
     edge = shade(base, 0.25)
-    left = [(-150, 470), (-262, 492), (-336, 548), (-356, 680), (-362, 900), (-366, 1500),
+    # the outer edge runs outside her shoulders' outline (which reaches x 352 and bulges a
+    # little beyond it), so no skin shows beside the robe
+    left = [(-150, 466), (-272, 486), (-356, 540), (-384, 680), (-390, 900), (-392, 1500),
             (40, 1500), (14, 800), (-60, 660)]
     # a satin slip under the robe fills the V below her collarbones
     slip = d.lin([(0, c("ivory")), (1, mix(c("ivory"), c("blush"), 0.5))], 0, 0, 0, 1)
@@ -481,7 +483,10 @@ def base_face(ids, d, with_eyes=True):
 def body_image():
     ids = Ids("h")
     d = svg.Defs("m")
-    frag = (ch.hair_back(ids, "open") + ch.neck_shoulders(ids) + _robe(d) + base_face(ids, d)
+    # the shoulders' outline swings out past x 352 where it turns into its lower edge: cut
+    # there, so no bare skin shows beside the robe
+    shoulders = svg.group(ch.neck_shoulders(ids), clip_path=d.clip(svg.rect(-356, -1000, 712, 3000)))
+    frag = (ch.hair_back(ids, "open") + shoulders + _robe(d) + base_face(ids, d)
             + ch.hair_front(ids, "open"))
     place, scale = BODY
     return cut.layer(frag, place, scale, BODY_SIZE, pose=POSE, defs=d.text())
