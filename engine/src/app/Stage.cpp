@@ -184,7 +184,7 @@ void Stage::step() {
   if (!loopRunning_) return;
   clock_.advance();
   actions_.update(FrameClock::kStep, clock_.frame());
-  timers_.update(FrameClock::kStep, clock_.frame());
+  timers_.update(clock_.frame());
   runFrameUpdaters();
   retiring_.clear();
   OrphanPool::drain();
