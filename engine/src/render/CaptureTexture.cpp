@@ -109,7 +109,7 @@ bool CaptureTexture::saveToFile(const std::string& name,
     error = "refused file name '" + name + "'";
   }
   if (!path || !saveToPath(*path, error)) {
-    logWarning(kTag, "snapshot '" + name + "' not saved: " + error);
+    logError(kTag, "snapshot '" + name + "' not saved: " + error);
     return false;
   }
   if (done) done(*path);
