@@ -13,6 +13,7 @@
 #include "engine/render/CaptureTexture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/AtomicFile.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/StageFixture.h"
 
@@ -98,7 +99,7 @@ TEST_F(CaptureTest, SavedPngIsThePictureReadBackPixelForPixel) {
   const Color half = back.at(50, 48 - 8);
   EXPECT_EQ(half.g, 255);
   EXPECT_NEAR(half.a, 128, 1) << "alpha is kept";
-  EXPECT_FALSE(std::filesystem::exists(temporaryPathFor(saved)));
+  EXPECT_TRUE(temporaryFilesFor(saved).empty());
 }
 
 TEST_F(CaptureTest, CapturedPixelsAreWhatTheScreenShows) {
@@ -137,17 +138,16 @@ TEST_F(CaptureTest, FailedSaveDoesNotCallBackAndLeavesTheOldFileIntact) {
   const auto file = data.path() / "screeshot.png";
   const std::string before = readBytes(file);
 
-  // The folder refuses new files: by permissions where they apply, and in any case by
-  // something standing where the temporary file must go (root ignores permissions).
-  const auto blocker = std::filesystem::path(temporaryPathFor(file.string()));
-  std::filesystem::create_directories(blocker / "busy");
-  std::filesystem::permissions(data.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  // The disk is full (root ignores a read-only folder, but not this).
   scene->removeAllChildren();
   CaptureTexture* empty = capture();
   LogCapture log;
   bool called = false;
-  EXPECT_FALSE(empty->saveToFile("screeshot.png", [&](const std::string&) { called = true; }));
-  std::filesystem::permissions(data.path(), std::filesystem::perms::owner_all);
+  {
+    testing_support::FullDisk full;
+    EXPECT_FALSE(empty->saveToFile("screeshot.png", [&](const std::string&) { called = true; }));
+  }
+  EXPECT_TRUE(temporaryFilesFor(file.string()).empty());
   EXPECT_FALSE(called);
   EXPECT_EQ(log.count("not saved"), 1u);
   EXPECT_EQ(readBytes(file), before);

@@ -31,6 +31,24 @@ void ActionRunner::removeAll(Node* target) {
   if (any && !updating_) compact();
 }
 
+void ActionRunner::removeByTag(Node* target, int tag) {
+  bool any = false;
+  for (auto& e : entries_) {
+    if (!e.removed && e.target.get() == target && e.action->tag() == tag) {
+      e.removed = true;
+      any = true;
+    }
+  }
+  if (any && !updating_) compact();
+}
+
+Action* ActionRunner::findByTag(const Node* target, int tag) const {
+  for (const auto& e : entries_) {
+    if (!e.removed && e.target.get() == target && e.action->tag() == tag) return e.action.get();
+  }
+  return nullptr;
+}
+
 std::size_t ActionRunner::countFor(const Node* target) const {
   return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [target](const Entry& e) {
     return !e.removed && e.target.get() == target;

@@ -24,11 +24,15 @@ class Action : public Ref {
   virtual double step(double dt) = 0;
   bool isDone() const { return done_; }
   Node* target() const { return target_; }
+  // A number to find or stop the action by on its node (Node::getActionByTag); -1 is none.
+  void setTag(int tag) { tag_ = tag; }
+  int tag() const { return tag_; }
   // Short name for dumps and logs ("MoveTo", "Sequence(MoveTo,CallFunc)").
   virtual std::string describe() const = 0;
 
  protected:
   Node* target_ = nullptr;
+  int tag_ = -1;
   bool done_ = false;
 };
 
