@@ -292,7 +292,7 @@ def salwar(d, n):
     item = TABLE["salwar"][n - 1]
     x = NECK_X
     wx = x - 6
-    trousers = dict(item, base=item["trousers"], pattern="dots")
+    trousers = dict(item, base=item["trousers"], pattern=item.get("trouser_pattern", "dots"))
     dupatta = dict(item, base=item["dupatta"], pattern="bandhani" if item["pattern"] != "bandhani" else "dots")
     parts = []
     # fitted trousers, gathered at the ankles
