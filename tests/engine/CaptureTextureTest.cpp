@@ -3,9 +3,7 @@
 // place; a save that fails says so and never harms the previous file.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +12,7 @@
 #include "engine/render/CaptureTexture.h"
 #include "engine/render/PictureSaver.h"
 #include "engine/scene/Sprite.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/StageFixture.h"
 
@@ -42,28 +41,7 @@ std::vector<std::string> filesIn(const std::filesystem::path& folder) {
   return names;
 }
 
-// Every file write of this process fails past a few bytes, as on a full disk; even root cannot
-// get round it, unlike folder permissions.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved_;
-    tiny.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = nullptr;
-};
+using testing_support::FullDisk;
 
 struct Completion {
   int calls = 0;

@@ -196,7 +196,7 @@ void Stage::step() {
   clock_.advance();
   if (pictures_) pictures_->deliver(options_.saveDelivery == SaveDelivery::NextStep);
   actions_.update(FrameClock::kStep, clock_.frame());
-  timers_.update(FrameClock::kStep, clock_.frame());
+  timers_.update(clock_.frame());
   runFrameUpdaters();
   retiring_.clear();
   OrphanPool::drain();

@@ -24,7 +24,7 @@ bool PictureSaver::writeNow(Image& pixels, bool premultiplied, const std::string
   const auto png = encodePng(pixels, error);
   if (!png) return false;
   const std::string_view bytes(reinterpret_cast<const char*>(png->data()), png->size());
-  return replaceFileUniquely(
+  return replaceFile(
       path, [&](const std::string& temporary) { return writeWholeFile(temporary, bytes, error); }, error);
 }
 

@@ -150,6 +150,20 @@ Action* Node::runAction(Action* action) {
   return action;
 }
 
+Action* Node::runAction(Action* action, int tag) {
+  if (action) action->setTag(tag);
+  return runAction(action);
+}
+
+Action* Node::getActionByTag(int tag) const {
+  Stage* stage = Stage::current();
+  return stage ? stage->actions().findByTag(this, tag) : nullptr;
+}
+
+void Node::stopActionByTag(int tag) {
+  if (Stage* stage = Stage::current()) stage->actions().removeByTag(this, tag);
+}
+
 void Node::stopAllActions() {
   if (Stage* stage = Stage::current()) stage->actions().removeAll(this);
 }

@@ -17,6 +17,8 @@ class ActionRunner {
   void add(Node* target, Action* action, uint64_t frame);
   void remove(Node* target, Action* action);
   void removeAll(Node* target);
+  void removeByTag(Node* target, int tag);
+  Action* findByTag(const Node* target, int tag) const;
   std::size_t countFor(const Node* target) const;
   std::vector<const Action*> actionsOf(const Node* target) const;
   std::size_t size() const;
