@@ -59,6 +59,7 @@ ParticleEmitter::ParticleEmitter(Ptr<ParticleDefinition> definition) : definitio
   }
   emitting_ = capacity > 0;
   rng_ = splitmix(gNextSeed);
+  if (const Stage* stage = Stage::current()) deviceGeneration_ = stage->deviceGeneration();
 }
 
 ParticleEmitter::~ParticleEmitter() {
@@ -207,7 +208,18 @@ ParticleEmitter::ParticleState ParticleEmitter::particle(std::size_t i) const {
   return {{p.x, p.y}, p.size, p.rotation, p.life, {toByte(p.r), toByte(p.g), toByte(p.b), toByte(p.a)}};
 }
 
+void ParticleEmitter::refreshForDevice(Stage& stage) {
+  deviceGeneration_ = stage.deviceGeneration();
+  if (definition_->file().empty()) return;
+  Ptr<ParticleDefinition> fresh = stage.particles().get(definition_->file());
+  // The pool was sized by the old description; a file changed on disk since keeps the old one.
+  if (fresh && fresh->description().maxParticles == description().maxParticles) definition_ = fresh;
+}
+
 void ParticleEmitter::draw(DrawContext& context, const Affine& world, uint8_t opacity) {
+  if (Stage* stage = Stage::current(); stage && stage->deviceGeneration() != deviceGeneration_) {
+    refreshForDevice(*stage);
+  }
   if (count_ == 0 || opacity == 0) return;
   const ParticleDescription::PositionType type = description().positionType;
   const bool grouped = type == ParticleDescription::PositionType::Grouped;

@@ -75,6 +75,8 @@ class ParticleEmitter : public Node, public Stage::FrameUpdater {
     float anchorX, anchorY;  // the emitter's world origin at birth (free particles stay there)
   };
   void spawn(Vec2 worldOrigin);
+  // A definition read before the window has a texture of the counting device: read it again.
+  void refreshForDevice(Stage& stage);
   float random();  // uniform in [-1, 1]
 
   Ptr<ParticleDefinition> definition_;
@@ -83,6 +85,7 @@ class ParticleEmitter : public Node, public Stage::FrameUpdater {
   std::vector<int> indices_;
   std::size_t count_ = 0;
   uint64_t rng_ = 0;
+  uint64_t deviceGeneration_ = 0;
   double emitAccumulator_ = 0;
   double elapsed_ = 0;
   bool emitting_ = true;
