@@ -151,7 +151,32 @@ void ParticleEmitter::spawn(Vec2 worldOrigin) {
   p.rotationDelta = (endRotation - p.rotation) / life;
 }
 
+bool ParticleEmitter::shownInTree() const {
+  for (const Node* n = this; n; n = n->parent()) {
+    if (!n->isVisible()) return false;
+  }
+  return true;
+}
+
+void ParticleEmitter::advanceEmissionClock(double dt) {
+  elapsed_ += dt;
+  const auto duration = static_cast<double>(description().duration);
+  if (duration >= 0 && elapsed_ > duration - kTimeEpsilon) emitting_ = false;
+}
+
+void ParticleEmitter::idleWhileHidden(double dt) {
+  // Particles nobody sees are dropped rather than kept frozen: shown again (a tool picked up
+  // elsewhere) the spray starts from where the emitter is now.
+  count_ = 0;
+  emitAccumulator_ = 0;
+  if (emitting_) advanceEmissionClock(dt);
+}
+
 void ParticleEmitter::update(double dt) {
+  if (!shownInTree()) {
+    idleWhileHidden(dt);
+    return;
+  }
   const ParticleDescription& d = description();
   if (emitting_) {
     const double interval = static_cast<double>(d.lifespan) / static_cast<double>(pool_.size());
@@ -163,8 +188,7 @@ void ParticleEmitter::update(double dt) {
         emitAccumulator_ -= interval;
       }
     }
-    elapsed_ += dt;
-    if (d.duration >= 0 && elapsed_ > static_cast<double>(d.duration) - kTimeEpsilon) emitting_ = false;
+    advanceEmissionClock(dt);
   }
 
   const auto step = static_cast<float>(dt);
