@@ -112,6 +112,37 @@ TEST_F(StationFrame, BurstsEachLeaveAfterTheirOwnLifetime) {
   EXPECT_TRUE(all("burst").empty());
 }
 
+TEST_F(StationFrame, EveryScreensBurstsLastTheirOwnLifetimeToTheFrame) {
+  struct Case {
+    void (*open)();
+    const char* name;
+    int frames;
+  };
+  const Case cases[] = {{nullptr, "LoadingScreen", 0},
+                        {&SceneManager::OnMainMenu, "MainMenu", 120},
+                        {&SceneManager::OnSpa, "Spa", 180},
+                        {&SceneManager::OnMakeUp, "MakeUp", 180},
+                        {&SceneManager::OnDressUP, "DressUP", 180}};
+  for (const Case& c : cases) {
+    if (c.open) {
+      open(c.open, c.name);
+    } else {
+      launch();
+    }
+    auto* screen = dynamic_cast<ScreenLayer*>(layer());
+    ASSERT_NE(screen, nullptr) << c.name;
+    screen->CallPartical({100, 100}, "RightSel.plist");
+    ASSERT_NE(screen->lastBurst(), nullptr) << c.name;
+    if (c.frames > 0) {
+      step(c.frames - 1);
+      EXPECT_EQ(all("burst").size(), 1u) << c.name << ": still there a frame before its time";
+    }
+    step();
+    EXPECT_TRUE(all("burst").empty()) << c.name;
+    EXPECT_EQ(screen->lastBurst(), nullptr) << c.name << ": the field lets go of a removed burst";
+  }
+}
+
 TEST_F(StationFrame, GoingBackBuildsAFreshStation) {
   open(&SceneManager::OnSpa, "Spa");
   step(200);
