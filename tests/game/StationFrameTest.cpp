@@ -93,10 +93,11 @@ TEST_F(StationFrame, EffectsSoundWhileTheMusicIsOff) {
   open(&SceneManager::OnSpa, "Spa");
   tap(centreOf("soundButton"));
   ASSERT_FALSE(stage->settings().getBool("SoundOn"));
-  auto* station = dynamic_cast<ScreenLayer*>(layer());
-  ASSERT_NE(station, nullptr);
-  station->CallSound("Wow.mp3");
-  EXPECT_EQ(effects().back(), "Wow.mp3");
+  ASSERT_EQ(files(AudioRequestKind::MusicPause).size(), 1u);
+  open(&SceneManager::OnMainMenu, "MainMenu");
+  tap(centreOf("playButton"));
+  EXPECT_EQ(effects().back(), "shine_sound_1.mp3") << "the play chime sounds with the music off";
+  EXPECT_FALSE(stage->settings().getBool("SoundOn"));
 }
 
 TEST_F(StationFrame, BurstsEachLeaveAfterTheirOwnLifetime) {
