@@ -76,7 +76,7 @@ class Spa : public TwinklingScreen {
   void turnStage(int page);
   void ArrowTap(int delta);
   void setMaskVariant(int page);
-  void slideInTools(int page);
+  void keepPanelSlots();
 
   // --- probe and markers (SpaProbe.cpp) ---
   engine::Sprite* marker(int index) const;

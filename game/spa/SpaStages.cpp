@@ -55,7 +55,15 @@ void Spa::bindStages() {
   stages_.onTurn = [this](int page) { turnStage(page); };
 }
 
-void Spa::NextPreMethod_Call() { stages_.show(stage, static_cast<PageDirection>(pageDirection)); }
+void Spa::NextPreMethod_Call() {
+  stages_.show(stage, static_cast<PageDirection>(pageDirection));
+  keepPanelSlots();
+}
+
+void Spa::keepPanelSlots() {
+  const std::vector<engine::Vec2>& rests = stages_.restPoints();
+  for (std::size_t i = 0; i < panelSlots.size(); ++i) panelSlots[i] = i < rests.size() ? rests[i] : engine::Vec2{};
+}
 
 void Spa::turnStage(int page) {
   stage = page;
@@ -79,9 +87,6 @@ void Spa::showStage(int page) {
     // Set after the steam is made, so it is the next stage's shower that is drawn raised.
     raiseNextEmitter = 1;
   }
-  for (std::size_t i = 0; i < panelSlots.size(); ++i) {
-    panelSlots[i] = i < stages_.restPoints().size() ? stages_.restPoints()[i] : engine::Vec2{};
-  }
 }
 
 void Spa::setMaskVariant(int page) {
@@ -100,6 +105,7 @@ void Spa::ArrowTap(int delta) {
   restartBlink();
   activeTool = 0;
   stages_.turn(delta, delta < 0 ? prevStageArrow : nextStageArrow);
+  keepPanelSlots();
 }
 
 void Spa::CallParticalShower(engine::Vec2 point, const char* file) {

@@ -78,8 +78,9 @@ TEST_F(SpaWash, TheShowerLeftWithAThinCoatStillOnIsAnUnfinishedWash) {
 TEST_F(SpaWash, TheShowerSoundsEveryPointNineSecondsWhileHeldAndStopsWhenLetGo) {
   down(centreOf("showerThumb"));
   step();
+  EXPECT_EQ(at("showerPipe"), at("showerHead") + (engine::Vec2{2, -350})) << "under the head from the pick-up on";
   move({300, 500});
-  EXPECT_EQ(at("showerPipe"), at("showerHead") + (engine::Vec2{2, -350})) << "the pipe hangs under the head";
+  EXPECT_EQ(at("showerPipe"), at("showerHead") + (engine::Vec2{2, -350})) << "the pipe follows the head";
   step(120);
   EXPECT_EQ(countEffect("shower.mp3"), 3);
   up({300, 500});
