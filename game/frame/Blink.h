@@ -7,8 +7,8 @@
 #include "engine/scene/Sprite.h"
 
 struct BlinkLook {
-  std::array<const char*, 3> frames;
-  const char* closed;
+  std::array<const char*, 3> frames{};
+  const char* closed = "";
   double secondsPerFrame = 0.5;
 };
 

@@ -20,8 +20,8 @@ enum class FoldStyle {
 enum class MenuButton { Settings = 0, Like = 1, Back = 2, Sound = 3 };
 
 struct MenuLayout {
-  engine::Vec2 folded;  // design point of the settings button and the folded stack
-  engine::Vec2 step;    // design units from one open slot to the next
+  engine::Vec2 folded{};  // design point of the settings button and the folded stack
+  engine::Vec2 step{};    // design units from one open slot to the next
   FoldStyle style = FoldStyle::Vertical;
   Place place = Place::Margin;
   double slotSeconds = 0.3;

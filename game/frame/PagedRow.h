@@ -20,12 +20,12 @@ inline constexpr int kArrowResting = 120;
 
 template <class Screen>
 struct PageRow {
-  int page;
+  int page = 0;
   int toPage = 0;  // the last page the item also shows on (0: only `page`)
-  FieldRef<Screen> sprite;
-  engine::Vec2 rest;          // design point
-  engine::Vec2 startForward;  // design point, after a next-page turn
-  engine::Vec2 startBack;     // design point, after a previous-page turn and at first
+  FieldRef<Screen> sprite{};
+  engine::Vec2 rest{};          // design point
+  engine::Vec2 startForward{};  // design point, after a next-page turn
+  engine::Vec2 startBack{};     // design point, after a previous-page turn and at first
 };
 
 struct PagedRowSetup {

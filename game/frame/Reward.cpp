@@ -13,7 +13,8 @@ void Reward::burst(ScreenLayer& screen, engine::Vec2 point, const RewardLook& lo
 void Reward::praise(ScreenLayer& screen, const char* praise, double delay) {
   if (!praise) return;
   screen.runAction(engine::Sequence::create(
-      {engine::DelayTime::create(delay), engine::CallFunc::create(&screen, &ScreenLayer::CallSound, praise)}));
+                       {engine::DelayTime::create(delay), engine::CallFunc::create(&screen, &ScreenLayer::CallSound, praise)}),
+                   kPraiseTag);
 }
 
 void Reward::give(ScreenLayer& screen, engine::Vec2 point, const char* praise, double delay, const RewardLook& look) {
@@ -21,4 +22,4 @@ void Reward::give(ScreenLayer& screen, engine::Vec2 point, const char* praise, d
   Reward::praise(screen, praise, delay);
 }
 
-void Reward::cancelPraise(ScreenLayer& /*screen*/) {}
+void Reward::cancelPraise(ScreenLayer& screen) { screen.stopActionByTag(kPraiseTag); }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/WeakPtr.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -14,9 +15,7 @@
 #include "frame/ScreenTraits.h"
 #include "frame/TouchLocks.h"
 
-namespace engine {
-class ParticleEmitter;
-}
+#include "engine/particles/ParticleEmitter.h"
 
 class ScreenLayer : public engine::Layer, protected ScaleFields {
  public:
@@ -66,7 +65,7 @@ class ScreenLayer : public engine::Layer, protected ScaleFields {
   engine::Vec2 touchPointValue() const { return touchPoint; }
   engine::TouchListener* listener() const { return touchListener; }
   engine::Sprite* soundButtonSprite() const { return soundButton; }
-  engine::ParticleEmitter* lastBurst() const { return lastEmitter; }
+  engine::ParticleEmitter* lastBurst() const { return lastEmitter.get(); }
 
   // Building blocks the shared station components use.
   // A sprite at scaleMin, placed and added; `fieldName` names it in tree dumps.
@@ -108,7 +107,8 @@ class ScreenLayer : public engine::Layer, protected ScaleFields {
   using ScaleFields::scaleY;
   using ScaleFields::winSize;
   engine::Vec2 touchPoint;
-  engine::ParticleEmitter* lastEmitter = nullptr;
+  // Reads as null once the burst has removed itself or was removed by anyone else.
+  engine::WeakPtr<engine::ParticleEmitter> lastEmitter;
   engine::TouchListener* touchListener = nullptr;
   engine::Sprite* soundButton = nullptr;
   int layoutOffsetY = 0;

@@ -33,8 +33,8 @@ struct SpriteLook {
 
 template <class Screen>
 struct SpriteRow {
-  FieldRef<Screen> field;
-  SpriteLook look;
+  FieldRef<Screen> field{};
+  SpriteLook look{};
 };
 
 // Creates one sprite as `look` says and adds it to `parent`; `index` >= 0 appends "[index]"

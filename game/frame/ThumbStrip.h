@@ -13,8 +13,8 @@
 class ScreenLayer;
 
 struct StripCategory {
-  const char* pattern;       // "…%d.png": item n's thumbnail
-  std::array<float, 5> y;    // design y of slots 1 to 5 (and 6 to 10)
+  const char* pattern = "";    // "…%d.png": item n's thumbnail
+  std::array<float, 5> y{};    // design y of slots 1 to 5 (and 6 to 10)
 };
 
 struct StripSetup {

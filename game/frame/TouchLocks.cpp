@@ -29,7 +29,8 @@ bool TouchLocks::release(int number) {
 
 void TouchLocks::releaseAfter(engine::Node& runner, int number, double seconds) {
   runner.runAction(engine::Sequence::create(
-      {engine::DelayTime::create(seconds), engine::CallFunc::create([this, number] { release(number); })}));
+                       {engine::DelayTime::create(seconds), engine::CallFunc::create([this, number] { release(number); })}),
+                   kReleaseTag);
 }
 
 int TouchLocks::lockFor(engine::Node& runner, double seconds) {

@@ -19,7 +19,7 @@ bool touchRowMatches(const engine::Node* sprite, TouchIf when, engine::Vec2 poin
 
 template <class Screen>
 struct TouchRow {
-  FieldRef<Screen> sprite;
+  FieldRef<Screen> sprite{};
   TouchIf when = TouchIf::Always;
   void (Screen::*action)(int) = nullptr;
   int argument = 0;

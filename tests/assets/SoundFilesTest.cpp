@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "support/AssetManifest.h"
 #include "support/GameFileNames.h"
 #include "support/Loudness.h"
 #include "support/TestImages.h"
@@ -42,18 +43,11 @@ struct SoundRow {
 void PrintTo(const SoundRow& row, std::ostream* os) { *os << row.name; }
 
 std::vector<SoundRow> ReadManifest() {
-  std::vector<SoundRow> rows;
-  std::ifstream in(kSource / "assets/manifest/sounds.txt");
-  std::string line;
-  while (std::getline(in, line)) {
-    line = line.substr(0, line.find('#'));
-    std::istringstream fields(line);
-    SoundRow row;
-    if (fields >> row.name >> row.kind >> row.minSeconds >> row.maxSeconds >> row.levelDb >> row.copies) {
-      rows.push_back(row);
-    }
-  }
-  return rows;
+  return testing_support::ReadManifestRows<SoundRow>(
+      "sounds.txt", [](std::istringstream& fields, const std::string&, SoundRow& row) {
+        return static_cast<bool>(fields >> row.name >> row.kind >> row.minSeconds >> row.maxSeconds >> row.levelDb >>
+                                 row.copies);
+      });
 }
 
 std::vector<SoundRow> RowsWhere(bool music) {

@@ -57,6 +57,9 @@ TEST_F(StationFrame, SoundButtonTurnsTheMusicOffAndOnAndRemembers) {
 
 TEST_F(StationFrame, PressBounceSquashesAndRestoresTheButton) {
   open(&SceneManager::OnMakeUp, "MakeUp");
+  step(50);  // the category page has slid in
+  tap(centreOf("settingsButton"));
+  step(60);  // the menu has fanned out, the music button beside the settings button
   engine::Node* button = find("soundButton");
   tap(centreOf("soundButton"));
   step(9);

@@ -46,7 +46,18 @@ L_SHOULDER = (NECK_X - 64, SHOULDER_Y - 2)
 R_SHOULDER = (NECK_X + 64, SHOULDER_Y - 2)
 WAIST_Y = 706.0
 HIP_Y = 632.0
-HEM_Y = 34.0
+# The legs are sketched down to y 34, but the category icons at the foot of the screen cover
+# everything under about y 125: the shins are shortened so the hem and feet end above them.
+SKETCH_FLOOR_Y = 34.0
+KNEE_Y = 420.0
+HEM_Y = 138.0
+
+
+def shin(y):
+    """A sketched height below the knee -> its height on the shortened legs."""
+    if y >= KNEE_Y:
+        return y
+    return HEM_Y + (y - SKETCH_FLOOR_Y) * (KNEE_Y - HEM_Y) / (KNEE_Y - SKETCH_FLOOR_Y)
 
 
 def _skin(d):
@@ -117,8 +128,8 @@ def feet(d):
     out = []
     for dx in (-16, 16):
         x = PLACE[0] + 8 + dx
-        out.append(svg.ellipse(x, 44, 10, 5, fill=c("skin"), stroke=_edge(), stroke_width=1))
-        out.append(svg.path(f"M{svg.fmt(x - 8)},44 Q{svg.fmt(x)},50 {svg.fmt(x + 8)},44",
+        out.append(svg.ellipse(x, shin(44), 10, 5, fill=c("skin"), stroke=_edge(), stroke_width=1))
+        out.append(svg.path(f"M{svg.fmt(x - 8)},{svg.fmt(shin(44))} Q{svg.fmt(x)},{svg.fmt(shin(50))} {svg.fmt(x + 8)},{svg.fmt(shin(44))}",
                             fill="none", stroke=c("gold"), stroke_width=1.6))
     return "".join(out)
 
@@ -228,8 +239,8 @@ def saree(d, n):
     blouse = dict(item, base=item["blouse"], pattern="dots" if item["pattern"] != "dots" else "brocade")
     parts = []
     # pleated skirt, flaring to the floor
-    skirt = [(wx - 40, WAIST_Y + 6), (wx - 58, HIP_Y), (wx - 74, 360), (wx - 96, HEM_Y + 4),
-             (wx + 96, HEM_Y + 4), (wx + 74, 360), (wx + 58, HIP_Y), (wx + 40, WAIST_Y + 6)]
+    skirt = [(wx - 40, WAIST_Y + 6), (wx - 58, HIP_Y), (wx - 74, shin(360)), (wx - 96, HEM_Y + 4),
+             (wx + 96, HEM_Y + 4), (wx + 74, shin(360)), (wx + 58, HIP_Y), (wx + 40, WAIST_Y + 6)]
     folds = [f"M{svg.fmt(wx + k)},{WAIST_Y - 30} L{svg.fmt(wx + k * 2.1)},{HEM_Y + 10}"
              for k in (-14, -5, 4, 13, 22)]
     skirt_d = svg.smooth_d(skirt, tension=0.3)
@@ -281,23 +292,23 @@ def salwar(d, n):
     item = TABLE["salwar"][n - 1]
     x = NECK_X
     wx = x - 6
-    trousers = dict(item, base=item["trousers"], pattern="dots")
+    trousers = dict(item, base=item["trousers"], pattern=item.get("trouser_pattern", "dots"))
     dupatta = dict(item, base=item["dupatta"], pattern="bandhani" if item["pattern"] != "bandhani" else "dots")
     parts = []
     # fitted trousers, gathered at the ankles
     for dx in (-16, 16):
-        leg = [(wx + dx - 20, 360), (wx + dx - 11, 120), (wx + dx - 9, 52), (wx + dx + 9, 52),
-               (wx + dx + 11, 120), (wx + dx + 20, 360)]
+        leg = [(wx + dx - 20, shin(360)), (wx + dx - 11, shin(120)), (wx + dx - 9, shin(52)),
+               (wx + dx + 9, shin(52)), (wx + dx + 11, shin(120)), (wx + dx + 20, shin(360))]
         parts.append(garment(d, svg.smooth_d(leg, tension=0.3), trousers, size=6,
-                             folds=[f"M{svg.fmt(wx + dx - 9)},{y} q9,4 18,0" for y in (70, 84, 98, 112)]))
+                             folds=[f"M{svg.fmt(wx + dx - 9)},{svg.fmt(shin(y))} q9,4 18,0" for y in (70, 84, 98, 112)]))
     # the long tunic
     kurta = [(x - 62, 866), (x - 40, 876), (x - 14, 872), (x, 852), (x + 14, 872), (x + 40, 876),
              (x + 62, 866), (x + 56, 800), (x + 46, 740), (wx + 44, WAIST_Y), (wx + 64, 560),
-             (wx + 84, 300), (wx - 84, 300), (wx - 64, 560), (wx - 44, WAIST_Y), (x - 46, 740),
+             (wx + 84, shin(300)), (wx - 84, shin(300)), (wx - 64, 560), (wx - 44, WAIST_Y), (x - 46, 740),
              (x - 56, 800)]
-    folds = [f"M{svg.fmt(wx + k)},{WAIST_Y - 10} L{svg.fmt(wx + k * 1.8)},310" for k in (-24, 0, 24)]
+    folds = [f"M{svg.fmt(wx + k)},{WAIST_Y - 10} L{svg.fmt(wx + k * 1.8)},{svg.fmt(shin(310))}" for k in (-24, 0, 24)]
     parts.append(garment(d, svg.smooth_d(kurta, tension=0.3), item, folds=folds))
-    parts.append(border([(wx - 84, 304), (wx, 298), (wx + 84, 304)], item, 10))
+    parts.append(border([(wx - 84, shin(304)), (wx, shin(298)), (wx + 84, shin(304))], item, 10))
     parts.append(border([(x - 14, 870), (x, 834), (x + 14, 870)], item, 4))
     parts.append(border([(wx - 44, WAIST_Y + 2), (wx + 44, WAIST_Y + 2)], item, 3))
     # sleeves to the elbow and beyond, over the arms
@@ -324,7 +335,7 @@ LIFT = 1.024
 
 
 def to_figure(pt):
-    return (NECK_X + (pt[0] - NECK_X) * WIDEN, HEM_Y + (pt[1] - HEM_Y) * LIFT)
+    return (NECK_X + (pt[0] - NECK_X) * WIDEN, SKETCH_FLOOR_Y + (pt[1] - SKETCH_FLOOR_Y) * LIFT)
 
 
 def _figure(d, kind, n):
@@ -334,7 +345,7 @@ def _figure(d, kind, n):
     knot = (lx, ly + KNOT_DY)
     item = TABLE[kind][n - 1]
     m = (f"matrix({WIDEN} 0 0 {LIFT} {svg.fmt(NECK_X * (1 - WIDEN))} "
-         f"{svg.fmt(HEM_Y * (1 - LIFT))})")
+         f"{svg.fmt(SKETCH_FLOOR_Y * (1 - LIFT))})")
     out = [svg.group("".join([neck(d), feet(d)] + under + [arms(d)] + over), transform=m)]
     out.append(cord(knot, to_figure(waist_pt), resolve(item["border"])))
     return "".join(out)
@@ -371,7 +382,7 @@ def dress_thumb(kind, n):
     w, h = thumbs.DRESSUP_TILE
     frag = _figure(d, kind, n)
     # design units (y up) -> tile pixels: her figure from the feet to the chin, 76 px tall
-    top, bottom = 935.0, 30.0
+    top, bottom = 935.0, HEM_Y - 4
     k = 76.0 / (top - bottom)
     fig = svg.group(frag, transform=f"matrix({svg.fmt(k)} 0 0 {svg.fmt(-k)} "
                                     f"{svg.fmt(44 - NECK_X * k)} {svg.fmt(7 + top * k)})")

@@ -45,18 +45,18 @@ def figure_to_design(fragment):
     return f'<g transform="{_pose_matrix()}">{fragment}</g>'
 
 
-def _at_figure(local, point, mirror=False):
+def _at_figure(local, point, mirror=False, zoom=1.0):
     """A local jewellery fragment placed at a figure point (figure units out)."""
     x, y = point
-    k = FIG_PER_UNIT
+    k = FIG_PER_UNIT * zoom
     sx = -k if mirror else k
     return (f'<g transform="translate({svg.fmt(x)} {svg.fmt(y)}) scale({svg.fmt(sx)} '
             f'{svg.fmt(k)})">{local}</g>')
 
 
-def _box_pts_local(box, point, mirror=False):
+def _box_pts_local(box, point, mirror=False, zoom=1.0):
     x0, y0, x1, y1 = box
-    k = FIG_PER_UNIT
+    k = FIG_PER_UNIT * zoom
     px, py = point
     pts = []
     for x, y in cut.box_points(box):
@@ -110,11 +110,23 @@ def earring_image(n):
     return _fit_layer(frag, d.text(), pts, place, scale, rotation=rot)
 
 
+# Worn bindis are drawn 13 px across their longer side (14-15 with their edges), whatever their
+# shape: smaller ones are lost on her forehead at this size.
+BINDI_WORN_PX = 13.0
+BINDI_MAX_WIDTH_PX = 13.0
+
+
+def bindi_zoom(box):
+    w, h = box[2] - box[0], box[3] - box[1]
+    return min(BINDI_WORN_PX / (max(w, h) * PX_PER_UNIT), BINDI_MAX_WIDTH_PX / (w * PX_PER_UNIT))
+
+
 def bindi_image(n):
     d = svg.Defs("j")
     local, box = J.bindi(d, n)
     pt = ch.POINTS["bindi"]
-    return _fit_layer(_at_figure(local, pt), d.text(), _box_pts_local(box, pt), *BINDI)
+    z = bindi_zoom(box)
+    return _fit_layer(_at_figure(local, pt, zoom=z), d.text(), _box_pts_local(box, pt, zoom=z), *BINDI)
 
 
 def tika_point():

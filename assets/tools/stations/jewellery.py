@@ -475,7 +475,10 @@ def nosering(d, n, ear=(28.0, -12.0)):
     stone = item.get("stone", "ruby")
     ring_r = {"nath": 6.5, "beads": 5.5, "hoop": 3.6, "peacock": 6.0, "pearl_ring": 5.5,
               "drop_ring": 4.2, "moon_ring": 5.5, "bell_hoop": 3.8}.get(st, 0)
-    cx, cy = 0.8 * ring_r * 0.3, ring_r * 0.85
+    # The ring pierces the nostril wing (a little right of and above the nostril) and hangs
+    # outside it, so it reads as a nose ring rather than a ring over the upper lip.
+    wing_x, wing_y = 2.5, -1.5
+    cx, cy = wing_x + ring_r * 0.85, wing_y + ring_r * 0.7
     if item.get("chain"):
         ex, ey = ear
         mid = ((cx + ring_r * 0.9 + ex) / 2, max(cy + ring_r, ey) + 7)
@@ -497,7 +500,8 @@ def nosering(d, n, ear=(28.0, -12.0)):
             p.pearl(cx + ring_r * math.cos(a), cy + ring_r * math.sin(a), 0.8)
         p.stone(bottom[0] + 2.5, bottom[1] - 0.6, 1.4, stone)
     elif st == "stud":
-        p.stone(0, 0, 1.3, stone)
+        # 7-8 px across on screen, so it reads as a jewel, with its glint
+        p.stone(wing_x, wing_y, 3.2, stone)
     elif st == "beads":
         for i in range(3):
             a = math.pi * (0.38 + 0.12 * i)
@@ -511,7 +515,7 @@ def nosering(d, n, ear=(28.0, -12.0)):
         p.stone(px, py + 1.0, 1.0, "emerald", bezel=False)
         p.gold_bead(px, py - 1.6, 0.7)
     elif st == "flower_stud":
-        _flower(p, 0, 0, 2.6, stone, "white")
+        _flower(p, wing_x, wing_y, 4.2, stone, "white")
     elif st == "pearl_ring":
         for i in range(8):
             a = math.pi * (0.05 + 0.9 * i / 7)

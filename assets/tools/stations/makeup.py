@@ -37,11 +37,14 @@ BLUSH = ((375.0, 536.0), 1.8)
 # Extents (figure units) each layer's canvas must hold.
 EYE_BOX = (-222.0, -92.0, 222.0, 52.0)
 BROW_BOX = (-182.0, -132.0, 182.0, -58.0)
-BLUSH_BOX = (-196.0, 36.0, 196.0, 168.0)
+BLUSH_BOX = (-196.0, 36.0, 222.0, 168.0)
 LIPS_BOX = (-66.0, 150.0, 66.0, 212.0)
 # The body canvas reaches from the hair on the right to window y ~30 below her
 # shoulders (the bottom panel covers the rest); about 620 px across.
 BODY_SIZE = (616, 1016)
+
+# The blush pair's shift towards the viewer's right, figure units (about 11 px on screen).
+BLUSH_SHIFT = 20
 
 # The lashes, liner and iris are drawn at half resolution (scale 2): line
 # widths below about 5.5 figure units would fall under 1.5 image pixels.
@@ -128,7 +131,7 @@ def _lash(x0, y0, ang, ln, width, colour, curl):
 
 def lash_fragment(d, n):
     item = TABLE["eyelash"][n - 1]
-    col = c(item["colour"])
+    col = resolve(item["colour"])
     L = item["length"]
     V = item["volume"]
     count = item["count"]
@@ -236,7 +239,18 @@ def shadow_fragment(d, n):
                                     opacity=0.5 + 0.4 * rnd()))
         hx, hy = top[12]
         parts.append(svg.path(svg.star4(hx - 2, hy + 10, 6), fill="#FFFFFF", opacity=0.85))
-    return E.mirror(svg.group("".join(parts), clip_path=_not_opening(d)))
+    feathered = svg.group("".join(parts), mask=_fade_upwards(d))
+    return E.mirror(svg.group(feathered, clip_path=_not_opening(d)))
+
+
+def _fade_upwards(d):
+    """A mask that fades the shadow out towards the brow, so it has no hard upper edge."""
+    ramp = d.lin([(0, "#000000"), (0.55, "#FFFFFF"), (1, "#FFFFFF")], 0, -100, 0, -30,
+                 units="userSpaceOnUse")
+    mid = d.ids("k")
+    d.add(f'<mask id="{mid}" maskUnits="userSpaceOnUse" x="-400" y="-300" width="800" height="600">'
+          f'{svg.rect(-400, -300, 800, 600, fill=ramp)}</mask>')
+    return f"url(#{mid})"
 
 
 # ---------------------------------------------------------------- eyeliner
@@ -378,12 +392,17 @@ def blush_fragment(d, n):
         parts.append(svg.ellipse(cx + 6, cy + 2, 60, 30, fill=paint,
                                  transform=f"rotate(-18 {svg.fmt(cx + 6)} {svg.fmt(cy + 2)})"))
     if item.get("shimmer"):
-        hl = d.rad([(0, "#FFFFFF", 0.3), (1, "#FFFFFF", 0)])
-        parts.append(svg.ellipse(cx + 14, cy - 14, 22, 10, fill=hl,
+        # a soft sheen on the cheekbone with a dust of round glints: at half resolution small
+        # stars would come out as square specks
+        hl = d.rad([(0, "#FFFFFF", 0.45), (1, "#FFFFFF", 0)])
+        parts.append(svg.ellipse(cx + 14, cy - 14, 30, 13, fill=hl,
                                  transform=f"rotate(-20 {svg.fmt(cx + 14)} {svg.fmt(cy - 14)})"))
-        for dx, dy, r in ((0, -10, 4), (24, -18, 3), (-18, 4, 2.5)):
-            parts.append(svg.path(svg.star4(cx + dx, cy + dy, r * 1.4), fill="#FFFFFF", opacity=0.6))
-    return E.mirror("".join(parts))
+        glint = d.rad([(0, "#FFFFFF", 0.9), (0.5, "#FFFFFF", 0.5), (1, "#FFFFFF", 0)])
+        for dx, dy, r in ((0, -12, 7), (26, -20, 5.5), (-16, 2, 5), (40, -30, 4.5)):
+            parts.append(svg.circle(cx + dx, cy + dy, r, fill=glint))
+    # her head is turned, so on screen the outline lies nearer the far cheek: both sit a little
+    # towards the viewer's right to keep the same distance from it
+    return svg.group(E.mirror("".join(parts)), transform=f"translate({BLUSH_SHIFT} 0)")
 
 
 # ---------------------------------------------------------------- lipstick
@@ -447,7 +466,9 @@ def _robe(d):
     base = c("rani_pink")
     fill = d.lin([(0, tint(base, 0.55)), (0.6, tint(base, 0.3)), (1, tint(base, 0.1))], 0, 0, 1, 1)
     edge = shade(base, 0.25)
-    left = [(-150, 470), (-262, 492), (-336, 548), (-356, 680), (-362, 900), (-366, 1500),
+    # the outer edge runs outside her shoulders' outline (which reaches x 352 and bulges a
+    # little beyond it), so no skin shows beside the robe
+    left = [(-150, 466), (-272, 486), (-356, 540), (-384, 680), (-390, 900), (-392, 1500),
             (40, 1500), (14, 800), (-60, 660)]
     # a satin slip under the robe fills the V below her collarbones
     slip = d.lin([(0, c("ivory")), (1, mix(c("ivory"), c("blush"), 0.5))], 0, 0, 0, 1)
@@ -481,7 +502,10 @@ def base_face(ids, d, with_eyes=True):
 def body_image():
     ids = Ids("h")
     d = svg.Defs("m")
-    frag = (ch.hair_back(ids, "open") + ch.neck_shoulders(ids) + _robe(d) + base_face(ids, d)
+    # the shoulders' outline swings out past x 352 where it turns into its lower edge: cut
+    # there, so no bare skin shows beside the robe
+    shoulders = svg.group(ch.neck_shoulders(ids), clip_path=d.clip(svg.rect(-356, -1000, 712, 3000)))
+    frag = (ch.hair_back(ids, "open") + shoulders + _robe(d) + base_face(ids, d)
             + ch.hair_front(ids, "open"))
     place, scale = BODY
     return cut.layer(frag, place, scale, BODY_SIZE, pose=POSE, defs=d.text())

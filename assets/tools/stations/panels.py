@@ -135,13 +135,15 @@ def _hanging(x, y, length):
 
 # ---------------------------------------------------------------- side panel
 
-SIDE_PANEL_SIZE = (176, 708)
+# 152 px across: centred at x 561 at the dress-up it ends inside the window's right edge.
+# 648 px tall: at the make-up (centre y 713) its top stays under the settings button
+# (bottom edge y 1036), and the arrows at +302 / -298 (15 px half-height) still lie on it.
+SIDE_PANEL_SIZE = (152, 648)
 
 
 def side_panel():
     """The thumbnail column's backdrop; also used by the dress-up station.
-    Both layouts need about +-340 px around the centre (arrows at +-300), and
-    the thumbnails are at most 170 px wide."""
+    The thumbnails are 144 px wide."""
     w, h = SIDE_PANEL_SIZE
     defs = [svg.linear("pan", [(0, "#FFFFFF"), (1, c("ivory"))], 0, 0, 1, 0),
             svg.linear("rim", [(0, c("gold_light")), (0.5, c("gold")), (1, c("gold_dark"))])]
@@ -153,11 +155,6 @@ def side_panel():
     body.append(svg.rect(m + 7, m + 7, w - 2 * m - 14, h - 2 * m - 14, rx=28, fill="none",
                          stroke=c("gold"), stroke_width=1.2, opacity=0.7,
                          stroke_dasharray="2 5"))
-    # little crest top and bottom
-    for cy, flip in ((m + 12, 1), (h - m - 12, -1)):
-        body.append(svg.ellipse(w / 2, cy, 26, 9, fill=c("gold"), stroke=c("gold_dark"),
-                                stroke_width=1.5))
-        body.append(svg.path(svg.star4(w / 2, cy, 7), fill="#FFFFFF"))
     return svg.document(w, h, "".join(body), "".join(defs))
 
 

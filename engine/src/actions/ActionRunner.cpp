@@ -6,6 +6,13 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+namespace {
+// Stopping reaches into the action too, so a sequence being stepped right now ends at once.
+void stopEntry(auto& entry) {
+  entry.removed = true;
+  entry.action->stop();
+}
+}  // namespace
 
 void ActionRunner::add(Node* target, Action* action, uint64_t frame) {
   if (!target || !action) return;
@@ -15,7 +22,7 @@ void ActionRunner::add(Node* target, Action* action, uint64_t frame) {
 
 void ActionRunner::remove(Node* target, Action* action) {
   for (auto& e : entries_) {
-    if (!e.removed && e.target.get() == target && e.action.get() == action) e.removed = true;
+    if (!e.removed && e.target.get() == target && e.action.get() == action) stopEntry(e);
   }
   if (!updating_) compact();
 }
@@ -24,7 +31,7 @@ void ActionRunner::removeAll(Node* target) {
   bool any = false;
   for (auto& e : entries_) {
     if (!e.removed && e.target.get() == target) {
-      e.removed = true;
+      stopEntry(e);
       any = true;
     }
   }
@@ -35,7 +42,7 @@ void ActionRunner::removeByTag(Node* target, int tag) {
   bool any = false;
   for (auto& e : entries_) {
     if (!e.removed && e.target.get() == target && e.action->tag() == tag) {
-      e.removed = true;
+      stopEntry(e);
       any = true;
     }
   }
@@ -86,7 +93,7 @@ void ActionRunner::update(double dt, uint64_t frame) {
 
 void ActionRunner::clear() {
   if (updating_) {
-    for (auto& e : entries_) e.removed = true;
+    for (auto& e : entries_) stopEntry(e);
     return;
   }
   // Releasing targets may destroy nodes, whose destructors come back here: move out first.

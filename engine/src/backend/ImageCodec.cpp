@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "engine/storage/AtomicFile.h"
+
 namespace engine {
 
 std::optional<Image> decodeImageBytes(const std::vector<uint8_t>& bytes, ImageFormat format, std::string& problem) {
@@ -43,22 +45,68 @@ std::optional<Image> decodeImageBytes(const std::vector<uint8_t>& bytes, ImageFo
   return image;
 }
 
-bool writePngFile(const Image& image, const std::string& path, std::string& error) {
+namespace {
+
+// An SDL stream that appends to a byte vector, so the encoder's output can be checked and
+// written in one go (SDL_image does not report a short write to a file).
+SDL_RWops* vectorWriter(std::vector<uint8_t>& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->size = [](SDL_RWops* self) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+    // Encoders only ask where they are; the end is always where the next bytes go.
+    return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);
+    const auto* first = static_cast<const uint8_t*>(data);
+    bytes->insert(bytes->end(), first, first + size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> encodePng(const Image& image, std::string& error) {
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
     error = "no pixels to save";
-    return false;
+    return std::nullopt;
   }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
                                                             image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     error = std::string("cannot wrap the pixels: ") + SDL_GetError();
-    return false;
+    return std::nullopt;
   }
-  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) error = "cannot write '" + path + "': " + IMG_GetError();
+  std::vector<uint8_t> bytes;
+  SDL_RWops* rw = vectorWriter(bytes);
+  const bool ok = rw && IMG_SavePNG_RW(surface, rw, 1) == 0 && !bytes.empty();
   SDL_FreeSurface(surface);
-  return ok;
+  if (!ok) {
+    error = std::string("cannot encode the picture: ") + IMG_GetError();
+    return std::nullopt;
+  }
+  return bytes;
 }
+
+bool writePngFile(const Image& image, const std::string& path, std::string& error) {
+  const auto bytes = encodePng(image, error);
+  if (!bytes) return false;
+  const std::string_view view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  return writeWholeFile(path, view, error);
+}
+
+void releaseCodecThreadState() { SDL_TLSCleanup(); }
 
 }  // namespace engine

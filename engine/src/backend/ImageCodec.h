@@ -17,7 +17,15 @@ enum class ImageFormat { Png, Jpeg };
 // format would also hand hostile bytes to decoders we never need. Nothing when they do not decode.
 std::optional<Image> decodeImageBytes(const std::vector<uint8_t>& bytes, ImageFormat format, std::string& problem);
 
-// Writes `image` as a PNG with alpha to `path` (the file is complete and closed on success).
+// `image` as the bytes of a PNG with alpha. Nothing, with `error`, when it cannot be encoded.
+std::optional<std::vector<uint8_t>> encodePng(const Image& image, std::string& error);
+
+// Writes `image` as a PNG with alpha to `path` (the file is complete and closed on success;
+// a short write, as on a full disk, is a failure).
 bool writePngFile(const Image& image, const std::string& path, std::string& error);
+
+// A thread other than the main one that used the codec calls this before it ends: SDL keeps
+// per-thread error text that only it can free.
+void releaseCodecThreadState();
 
 }  // namespace engine
