@@ -528,7 +528,7 @@ def nosering(d, n, ear=(28.0, -12.0)):
             p.stone(cx + ring_r * math.cos(a), cy + ring_r * math.sin(a), 0.75, stone, bezel=False)
         p.stone(bottom[0], bottom[1] + 0.4, 1.1, "ruby", bezel=False)
     elif st == "bell_hoop":
-        _bell(p, d, bottom[0], bottom[1] - 0.4, 3.2)
+        _bell(p, d, bottom[0], bottom[1] - 0.4, 5.0)
     else:
         raise ValueError(f"unknown nose ring style {st}")
     return p.result()
