@@ -71,6 +71,35 @@ TEST_F(Pixels, MirroredAndRotatedInsideAScaledParent) {
   expectNear(at(img, 50, 20), kBlue);
 }
 
+// Blown up twenty times, two pixels (red, blue) must meet in a soft blend, not a hard step:
+// every sprite on a window other than 640 x 1136 is drawn scaled.
+TEST_F(Pixels, ScaledSpritesAreFilteredLinearly) {
+  testing_support::writeSplitPng(assets.path() / "two.png", 2, 1, kRed, kBlue);
+  Scene* scene = showScene();
+  const struct {
+    const char* label;
+    bool mirrored;
+    float opacity;
+  } cases[] = {{"plain", false, 255}, {"mirrored", true, 255}, {"half transparent", false, 128}};
+  for (const auto& c : cases) {
+    scene->removeAllChildren();
+    Sprite* s = Sprite::create("two.png");
+    s->setScale(20);  // 40 x 20, from x = 30 to 70
+    s->setPosition(50, 50);
+    s->setFlippedX(c.mirrored);
+    s->setOpacity(static_cast<uint8_t>(c.opacity));
+    scene->addChild(s);
+    const Image img = frame();
+    for (int x : {47, 52}) {
+      const Color mixed = at(img, x, 50);
+      EXPECT_GT(mixed.r, 30) << c.label << " at x " << x;
+      EXPECT_GT(mixed.b, 30) << c.label << " at x " << x;
+    }
+    const Color leftEnd = at(img, c.mirrored ? 66 : 33, 50);
+    EXPECT_GT(leftEnd.r, leftEnd.b * 3) << c.label << ": the far ends keep their own colour";
+  }
+}
+
 TEST_F(Pixels, OpacityCascadesToChildren) {
   testing_support::writePng(assets.path() / "white.png", 10, 10, {255, 255, 255, 255});
   Scene* scene = showScene();
