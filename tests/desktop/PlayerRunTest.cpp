@@ -95,8 +95,7 @@ TEST_F(PlayerRun, TheSameSeedRepeatsASessionToThePixel) {
     const std::string shot = (dir.path() / name).string();
     const std::string script = write(name + ".txt", "wait 4.6\ntap 491 396\nwait 0.3\nshot " + shot + "\n");
     EXPECT_EQ(runPlayer(common() + " --window 320x568 --seed " + std::to_string(seed) + " --script " + script), 0);
-    std::ifstream in(shot, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return testing_support::readBytes(shot);
   };
   const std::string first = shotWithSeed("a.png", 5);
   ASSERT_FALSE(first.empty());
