@@ -120,9 +120,11 @@ def menu_outfit(ids):
               (84, 440), (40, 500), (-40, 500)]
     out += path(smooth(bodice, tension=0.85), fill="url(#%s)" % rid, stroke=line, stroke_width=5)
     for side in (-1, 1):
-        sleeve = [(side * 250, 500), (side * 338, 560), (side * 362, 800), (side * 300, 810), (side * 270, 640)]
+        # wide enough at the shoulder to cover her arm's outline, which bulges out there
+        sleeve = [(side * 248, 496), (side * 360, 546), (side * 398, 670), (side * 378, 800), (side * 300, 812),
+                  (side * 268, 640)]
         out += path(smooth(sleeve, tension=0.8), fill="url(#%s)" % rid, stroke=line, stroke_width=5)
-        out += path("M%s 800 L%s 812" % (f(side * 362), f(side * 300)), stroke="url(#%s)" % gg, stroke_width=22, stroke_linecap="round")
+        out += path("M%s 800 L%s 812" % (f(side * 376), f(side * 300)), stroke="url(#%s)" % gg, stroke_width=22, stroke_linecap="round")
         # bangles
         for k in range(3):
             out += path("M%s %s L%s %s" % (f(side * 370), f(1150 + k * 22), f(side * 310), f(1150 + k * 22)), stroke="url(#%s)" % gg,

@@ -194,25 +194,40 @@ def soap_mask():
     return _coat(body)
 
 
+def _sockets_clip(ids, rx=82, ry=60):
+    """A clip of everything but the eye sockets, as an even-odd path."""
+    cid = ids("sock")
+    d = "M-400 -400 H400 V400 H-400 Z"
+    for side in ("l", "r"):
+        x, y = ch.POINTS["eye_" + side]
+        y -= 6
+        d += " M%s %s a%s %s 0 1 0 %s 0 a%s %s 0 1 0 %s 0 Z" % (f(x - rx), f(y), rx, ry, 2 * rx, rx, ry, -2 * rx)
+    return cid, '<clipPath id="%s"><path clip-rule="evenodd" d="%s"/></clipPath>' % (cid, d)
+
+
 def spa_mask_dirt(seed):
-    """Soft grey-brown smudges, translucent (they draw over masks and pimples)."""
+    """Warm, light mud smudges with a speckle, translucent (they draw over masks and pimples);
+    they keep out of the eye sockets, so they never read as bruises."""
     def body(ids):
         gid = ids("dirt")
-        out = "<defs>%s</defs>" % radial(gid, [(0, "#7A6656", 0.42), (0.55, "#857160", 0.22), (1, "#8A7663", 0)])
+        out = "<defs>%s</defs>" % radial(gid, [(0, "#A8784C", 0.5), (0.55, "#B48658", 0.3), (1, "#BE9264", 0)])
         rnd = _Rand(seed * 31 + 5)
         # each layer dirties its own part of the face, so every washing visibly cleans
-        regions = {0: [(-120, 110), (-150, 60), (-90, 150)],       # her right cheek (viewer's left)
-                   1: [(120, 110), (150, 50), (90, 150)],          # the other cheek
+        regions = {0: [(-120, 120), (-150, 80), (-90, 160)],       # her right cheek (viewer's left)
+                   1: [(120, 120), (150, 70), (90, 160)],          # the other cheek
                    2: [(-60, -150), (40, -160), (0, -120)],        # forehead
-                   3: [(-160, -50), (160, -60), (140, 170)]}        # temples and jaw
+                   3: [(-176, -90), (176, -96), (140, 190)]}       # temples and jaw
+        smudges = ""
         for cx, cy in regions[seed]:
             for _ in range(4):
                 x, y = cx + rnd.uniform(-30, 30), cy + rnd.uniform(-22, 22)
-                out += ellipse(x, y, rnd.uniform(22, 40), rnd.uniform(14, 26), fill="url(#%s)" % gid,
-                               transform="rotate(%s %s %s)" % (f(rnd.uniform(-40, 40)), f(x), f(y)))
-            for _ in range(7):
-                out += circle(cx + rnd.uniform(-40, 40), cy + rnd.uniform(-28, 28), rnd.uniform(1.5, 3.2), fill="#6A5646", opacity=0.3)
-        return out
+                smudges += ellipse(x, y, rnd.uniform(22, 40), rnd.uniform(14, 26), fill="url(#%s)" % gid,
+                                   transform="rotate(%s %s %s)" % (f(rnd.uniform(-40, 40)), f(x), f(y)))
+            for _ in range(14):
+                smudges += circle(cx + rnd.uniform(-42, 42), cy + rnd.uniform(-30, 30), rnd.uniform(1.2, 2.6),
+                                  fill="#8A5A34" if rnd.uniform(0, 1) < 0.6 else "#C9A078", opacity=0.55)
+        cid, clip = _sockets_clip(ids)
+        return out + "<defs>%s</defs>" % clip + group(smudges, clip_path="url(#%s)" % cid)
     return _coat(body, lips=False)
 
 
@@ -306,9 +321,14 @@ def _pad_fragment(ids, pts):
     return out
 
 
-def _pad_target(place, rotation, mirror):
+# The game rests pad A 16 px under its eye's centre and pad B 30 px under its own (her head
+# tilts): pad B is drawn 14 px above its anchor so both pads sit alike against the eyes.
+PAD_B_LIFT = 14.0
+
+
+def _pad_target(place, rotation, mirror, lift=0.0):
     ids = Ids("pt")
-    cx, cy = ch.from_design(place, POSE)
+    cx, cy = ch.from_design((place[0], place[1] + lift), POSE)
     pts = _pad_shape(cx, cy, mirror)
     size = cut.fit(cut.ellipse_points(cx, cy + 9, 52, 24, 36), place, 2.5, rotation, pose=POSE)
     return (cut.layer(_pad_fragment(ids, pts), place, 2.5, size, pose=POSE, rotation=rotation),) + size
@@ -319,7 +339,7 @@ def spa_right_eyeuse2():
 
 
 def spa_right_eyeuse():
-    return _pad_target(PAD_B_PLACE, 0.0, True)
+    return _pad_target(PAD_B_PLACE, 0.0, True, lift=PAD_B_LIFT)
 
 
 def spa_panel_left_eye():
@@ -633,24 +653,39 @@ def spa_towel_use():
 
 
 def _steamer(ids, w, h, on):
-    # nozzle at 60 above the canvas centre
+    # the steam leaves the wide hood at 60 above the canvas centre. A squat round base with a
+    # dial, a bent neck and a bell-shaped hood: a facial steamer, nothing like a spray bottle
     cx = w / 2
     ny = h / 2 - 60
-    gid = ids("st")
-    defs = linear(gid, [(0, "#FFFFFF"), (0.5, C("spa_mint")), (1, C("peacock_teal"))], 0, 0, 1, 0)
+    gid, hid = ids("st"), ids("sh")
+    teal_line = style.outline(C("peacock_teal"))
+    defs = (linear(gid, [(0, "#FFFFFF"), (0.5, C("spa_mint")), (1, C("peacock_teal"))], 0, 0, 1, 0)
+            + linear(hid, [(0, "#FFFFFF"), (1, C("spa_aqua"))], 0, 0, 0, 1))
     out = "<defs>%s</defs>" % defs
-    out += path("M%s %s L%s %s L%s %s L%s %s Z" % (f(cx - 9), f(ny - 2), f(cx + 9), f(ny - 2), f(cx + 14), f(ny + 24), f(cx - 14), f(ny + 24)),
-                fill="#E6EEF0", stroke="#7E9AA0", stroke_width=2)
-    out += ellipse(cx, ny - 2, 10, 4, fill="#A9C8CC" if not on else "#FFFFFF", stroke="#7E9AA0", stroke_width=1.5)
-    out += path(smooth([(cx - 26, ny + 24), (cx + 26, ny + 24), (cx + 34, ny + 76), (cx + 28, ny + 126), (cx - 28, ny + 126), (cx - 34, ny + 76)]),
-                fill="url(#%s)" % gid, stroke=style.outline(C("peacock_teal")), stroke_width=2)
-    out += circle(cx, ny + 70, 11, fill="#FFFFFF", stroke=style.outline(C("peacock_teal")), stroke_width=2)
-    out += circle(cx, ny + 70, 5, fill=C("rani_pink") if on else "#9FB8BC")
-    out += rect(cx - 16, ny + 94, 32, 22, 6, fill="#FFFFFF", opacity=0.35)
+    # base: a wide, low dome on a foot
+    out += ellipse(cx, ny + 138, 40, 7, fill=style.shade(C("peacock_teal"), 0.2), opacity=0.5)
+    out += path("M%s %s C%s %s %s %s %s %s L%s %s C%s %s %s %s %s %s Z" % (
+        f(cx - 40), f(ny + 134), f(cx - 42), f(ny + 96), f(cx - 20), f(ny + 86), f(cx), f(ny + 86),
+        f(cx), f(ny + 86), f(cx + 20), f(ny + 86), f(cx + 42), f(ny + 96), f(cx + 40), f(ny + 134)),
+        fill="url(#%s)" % gid, stroke=teal_line, stroke_width=2, stroke_linejoin="round")
+    out += circle(cx, ny + 112, 10, fill="#FFFFFF", stroke=teal_line, stroke_width=2)
+    out += path("M%s %s l5 -5" % (f(cx), f(ny + 112)), stroke=C("rani_pink") if on else "#9FB8BC", stroke_width=3,
+                stroke_linecap="round")
+    # the neck: a soft bent tube up to the hood
+    out += path("M%s %s C%s %s %s %s %s %s" % (f(cx), f(ny + 88), f(cx + 2), f(ny + 60), f(cx + 22), f(ny + 52), f(cx + 6), f(ny + 26)),
+                fill="none", stroke=teal_line, stroke_width=11, stroke_linecap="round")
+    out += path("M%s %s C%s %s %s %s %s %s" % (f(cx), f(ny + 88), f(cx + 2), f(ny + 60), f(cx + 22), f(ny + 52), f(cx + 6), f(ny + 26)),
+                fill="none", stroke=C("spa_mint"), stroke_width=7, stroke_linecap="round")
+    # the hood, open upwards, wider than the base of the neck
+    out += path("M%s %s C%s %s %s %s %s %s L%s %s C%s %s %s %s %s %s Z" % (
+        f(cx - 30), f(ny), f(cx - 22), f(ny + 14), f(cx - 10), f(ny + 24), f(cx - 2), f(ny + 28),
+        f(cx + 10), f(ny + 28), f(cx + 18), f(ny + 24), f(cx + 30), f(ny + 14), f(cx + 38), f(ny)),
+        fill="url(#%s)" % hid, stroke=teal_line, stroke_width=2, stroke_linejoin="round")
+    out += ellipse(cx + 4, ny, 34, 6, fill=C("spa_aqua") if not on else "#FFFFFF", stroke=teal_line, stroke_width=2)
     if on:
-        for k, dx in enumerate((-8, 4, 12)):
-            out += path("M%s %s q-5 -5 0 -9 q5 -4 0 -9" % (f(cx + dx), f(ny - 4 - k)), fill="none", stroke="#FFFFFF", stroke_width=3,
-                        stroke_linecap="round", opacity=0.9)
+        for k, dx in enumerate((-12, 4, 18)):
+            out += path("M%s %s q-5 -4 0 -8 q5 -4 0 -8" % (f(cx + dx), f(ny - 4 - k)), fill="none", stroke="#FFFFFF",
+                        stroke_width=3.5, stroke_linecap="round", opacity=0.9)
     return out
 
 
@@ -709,31 +744,49 @@ def spa_twizzer(opening):
 
 
 def _extractor(ids, w, h):
-    # the loop tip at (-94, +3) from the centre when unrotated (the game turns it 20 degrees)
+    # the loop tip at (-94, +3) from the centre when unrotated (the game turns it 20 degrees):
+    # a little wire loop on a short neck and a chunky, rounded pastel handle, so it reads as a
+    # gentle beauty tool rather than anything with a point
     cx, cy = w / 2, h / 2
     tx, ty = cx - 94, cy - 3
-    gid = ids("ex")
-    defs = linear(gid, [(0, "#FFFFFF"), (0.5, "#C7CDD4"), (1, "#8A949E")], 0, 0, 0, 1)
+    mid = ids("ex")
+    hid = ids("hd")
+    defs = (linear(mid, [(0, "#FFFFFF"), (0.5, "#C7CDD4"), (1, "#8A949E")], 0, 0, 0, 1)
+            + linear(hid, [(0, style.tint(C("violet"), 0.75)), (0.55, style.tint(C("violet"), 0.55)),
+                           (1, style.tint(C("violet"), 0.3))], 0, 0, 0, 1))
     out = "<defs>%s</defs>" % defs
-    out += circle(tx, ty, 3.4, fill="none", stroke="#6E7882", stroke_width=2)
-    out += path("M%s %s L%s %s" % (f(tx + 3), f(ty), f(tx + 40), f(ty + 2)), stroke="#8A949E", stroke_width=3, stroke_linecap="round")
-    out += rect(tx + 38, ty - 4, 120, 12, 6, fill="url(#%s)" % gid, stroke="#6E7882", stroke_width=1.5)
-    for k in range(6):
-        out += path("M%s %s v10" % (f(tx + 70 + k * 10), f(ty - 3)), stroke=C("peacock_teal"), stroke_width=2.4, opacity=0.8)
-    out += path("M%s %s L%s %s" % (f(tx + 158), f(ty + 2), f(tx + 184), f(ty + 2)), stroke="#8A949E", stroke_width=3, stroke_linecap="round")
-    out += circle(tx + 186, ty + 2, 4, fill="none", stroke="#6E7882", stroke_width=2)
+    out += ellipse(tx, ty, 4.4, 4.4, fill="none", stroke="#6E7882", stroke_width=2.4)
+    out += path("M%s %s C%s %s %s %s %s %s" % (f(tx + 5), f(ty), f(tx + 18), f(ty - 1), f(tx + 26), f(ty + 3), f(tx + 40), f(ty + 3)),
+                fill="none", stroke="url(#%s)" % mid, stroke_width=4, stroke_linecap="round")
+    out += path("M%s %s C%s %s %s %s %s %s" % (f(tx + 5), f(ty), f(tx + 18), f(ty - 1), f(tx + 26), f(ty + 3), f(tx + 40), f(ty + 3)),
+                fill="none", stroke="#6E7882", stroke_width=1, stroke_linecap="round", opacity=0.6)
+    # a soft collar, then the handle: 40 px thick, swelling in the middle, rounded at the end
+    out += rect(tx + 38, ty - 6, 14, 18, 5, fill=C("gold_light"), stroke=C("gold_dark"), stroke_width=1.5)
+    handle = "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % (
+        f(tx + 50), f(ty - 12), f(tx + 90), f(ty - 22), f(tx + 150), f(ty - 21), f(tx + 176), f(ty - 12),
+        f(tx + 196), f(ty - 4), f(tx + 196), f(ty + 14), f(tx + 176), f(ty + 20),
+        f(tx + 150), f(ty + 27), f(tx + 90), f(ty + 28), f(tx + 50), f(ty + 16))
+    out += path(handle, fill="url(#%s)" % hid, stroke=style.outline(style.tint(C("violet"), 0.4)), stroke_width=2,
+                stroke_linejoin="round")
+    out += ellipse(tx + 118, ty - 10, 48, 5, fill="#FFFFFF", opacity=0.55)
+    for k in range(3):
+        out += circle(tx + 96 + k * 22, ty + 9, 4.5, fill=C("rani_pink"), opacity=0.35 + 0.15 * k)
+    out += path(star4(tx + 176, ty + 3, 6, 0.3), fill="#FFFFFF", opacity=0.9)
     return out
+
+
+EXTRACTOR_SIZE = (204, 58)
 
 
 def pimple_use():
     ids = Ids("pu")
-    w, h = 204, 30
+    w, h = EXTRACTOR_SIZE
     return _doc(w, h, _extractor(ids, w, h))
 
 
 def pimpl_thumb():
     ids = Ids("pt")
-    w, h = 204, 30
+    w, h = EXTRACTOR_SIZE
     return _doc(w, h, _extractor(ids, w, h))
 
 

@@ -70,6 +70,12 @@ def alignment_rows():
             rows.append((m, spa.FACE_PLACE, 1, ch.point("cheek_" + side, "spa"), "opaque", "coat on the cheek"))
         rows.append(("Charecter_open_eye.png", front.MENU_PLACE, 1, ch.point("iris_" + side, "menu"), "opaque", "menu: " + who))
         rows.append(("Charecter_close_eye.png", front.MENU_PLACE, 1, ch.point("iris_" + side, "menu"), "opaque", "menu: " + who))
+    # both eye pads rest alike against their eyes: just under each eye, a pad (pad A's 5 degree
+    # turn moves this point by under a pixel)
+    for name, place, side in (("Spa_Right_eyeUse2.png", spa.PAD_A_PLACE, "l"),
+                              ("Spa_Right_eyeUse.png", spa.PAD_B_PLACE, "r")):
+        ex, ey = ch.point("eye_" + side, "spa")
+        rows.append((name, place, 2.5, (ex, ey - 28), "opaque", "pad just under the eye"))
     for i, place in enumerate(spa.CUCUMBER_PLACES):
         rows.append(("Spa_use_cucumber1.png", place, 2.5, ch.point("eye_" + "lr"[i], "spa"), "opaque", "slice covers the eye"))
     # every pimple, marker and water drop the spa puts on her lies on her face

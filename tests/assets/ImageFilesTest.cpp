@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "support/AssetManifest.h"
 #include "support/AssetProbe.h"
 #include "support/TestImages.h"
 
@@ -33,7 +34,7 @@ using testing_support::EndsWith;
 namespace fs = std::filesystem;
 
 const fs::path kAssets = MAKEOVER_ASSET_DIR;
-const fs::path kManifest = fs::path(MAKEOVER_SOURCE_DIR) / "assets/manifest/images-front-spa.txt";
+const fs::path kManifest = testing_support::ManifestPath("images-front-spa.txt");
 
 struct ImageRow {
   std::string name;
@@ -59,32 +60,21 @@ struct Manifest {
 
 const Manifest& ReadManifest() {
   static const Manifest manifest = [] {
+    using Fields = std::istringstream;
     Manifest m;
-    std::ifstream in(kManifest);
-    std::string line;
-    while (std::getline(in, line)) {
-      std::string why;
-      if (auto hash = line.find('#'); hash != std::string::npos) {
-        why = line.substr(hash + 1);
-        line = line.substr(0, hash);
-      }
-      std::istringstream fields(line);
-      std::string first;
-      if (!(fields >> first)) continue;
-      if (first == "@") {
-        ProbeRow p;
-        std::string expect;
-        if (fields >> p.image >> p.x >> p.y >> p.scale >> p.px >> p.py >> expect) {
+    m.images = testing_support::ReadManifestRows<ImageRow>(
+        "images-front-spa.txt", [](Fields& fields, const std::string&, ImageRow& r) {
+          return fields >> r.name && r.name != "@" && fields >> r.width >> r.height;
+        });
+    m.probes = testing_support::ReadManifestRows<ProbeRow>(
+        "images-front-spa.txt", [](Fields& fields, const std::string& why, ProbeRow& p) {
+          std::string at, expect;
+          if (!(fields >> at) || at != "@") return false;
+          if (!(fields >> p.image >> p.x >> p.y >> p.scale >> p.px >> p.py >> expect)) return false;
           p.opaque = expect == "opaque";
           p.why = why;
-          m.probes.push_back(p);
-        }
-      } else {
-        ImageRow r;
-        r.name = first;
-        if (fields >> r.width >> r.height) m.images.push_back(r);
-      }
-    }
+          return true;
+        });
     return m;
   }();
   return manifest;
@@ -141,9 +131,19 @@ TEST_P(ImageFiles, IsTheFormatItsNameSays) {
   }
 }
 
-TEST_P(ImageFiles, SpritesKeepAClearMarginAndBledEdges) {
+// Every image but the full-window pictures and strips.
+std::vector<ImageRow> SpriteRows() {
+  std::vector<ImageRow> sprites;
+  for (const ImageRow& row : ReadManifest().images) {
+    if (!EndsWith(row.name, ".jpg") && kFullBleed.count(row.name) == 0) sprites.push_back(row);
+  }
+  return sprites;
+}
+
+class ImageSprites : public ImageFiles {};
+
+TEST_P(ImageSprites, KeepAClearMarginAndBledEdges) {
   const ImageRow& row = GetParam();
-  if (EndsWith(row.name, ".jpg") || kFullBleed.count(row.name) != 0) GTEST_SKIP() << "full-window picture";
   Surface s = LoadRgba(row.name);
   ASSERT_TRUE(s);
   const int margin = 2;
@@ -176,14 +176,16 @@ TEST_P(ImageFiles, SpritesKeepAClearMarginAndBledEdges) {
   EXPECT_EQ(blackFringe, 0) << row.name << ": transparent edge pixels are black";
 }
 
-INSTANTIATE_TEST_SUITE_P(FrontFrameSpa, ImageFiles, ::testing::ValuesIn(ReadManifest().images),
-                         [](const ::testing::TestParamInfo<ImageRow>& row) {
-                           std::string n = row.param.name;
-                           for (char& c : n) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           }
-                           return n;
-                         });
+std::string RowName(const ::testing::TestParamInfo<ImageRow>& row) {
+  std::string n = row.param.name;
+  for (char& c : n) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontFrameSpa, ImageFiles, ::testing::ValuesIn(ReadManifest().images), RowName);
+INSTANTIATE_TEST_SUITE_P(FrontFrameSpa, ImageSprites, ::testing::ValuesIn(SpriteRows()), RowName);
 
 // Sizes that change how the game plays (boxes are the canvas times the draw scale).
 struct Limit {

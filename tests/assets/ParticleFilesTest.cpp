@@ -23,6 +23,7 @@
 #include "engine/particles/ParticleCache.h"
 #include "engine/particles/ParticleDescription.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "support/AssetManifest.h"
 #include "support/GameFileNames.h"
 #include "support/TestImages.h"
 
@@ -44,16 +45,10 @@ struct ParticleRow {
 void PrintTo(const ParticleRow& row, std::ostream* os) { *os << row.name; }
 
 std::vector<ParticleRow> ReadManifest() {
-  std::vector<ParticleRow> rows;
-  std::ifstream in(kSource / "assets/manifest/particles.txt");
-  std::string line;
-  while (std::getline(in, line)) {
-    line = line.substr(0, line.find('#'));
-    std::istringstream fields(line);
-    ParticleRow row;
-    if (fields >> row.name >> row.kind >> row.removedAfter >> row.heading) rows.push_back(row);
-  }
-  return rows;
+  return testing_support::ReadManifestRows<ParticleRow>(
+      "particles.txt", [](std::istringstream& fields, const std::string&, ParticleRow& row) {
+        return static_cast<bool>(fields >> row.name >> row.kind >> row.removedAfter >> row.heading);
+      });
 }
 
 std::string ReadText(const fs::path& path) {

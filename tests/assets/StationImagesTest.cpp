@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/StationSprites.h"
+#include "support/AssetManifest.h"
 #include "support/AssetProbe.h"
 
 namespace {
@@ -34,18 +36,13 @@ using testing_support::StartsWith;
 namespace fs = std::filesystem;
 
 const fs::path kAssets = MAKEOVER_ASSET_DIR;
-const fs::path kManifest = fs::path(MAKEOVER_SOURCE_DIR) / "assets/manifest/images-stations.txt";
-const fs::path kGeometry = fs::path(MAKEOVER_ASSET_DIR).parent_path() / "stations-geometry.json";
+const fs::path kManifest = testing_support::ManifestPath("images-stations.txt");
 
 std::vector<std::string> ReadManifest() {
-  std::vector<std::string> names;
-  std::ifstream in(kManifest);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    names.push_back(line);
-  }
-  return names;
+  return testing_support::ReadManifestRows<std::string>(
+      "images-stations.txt", [](std::istringstream& fields, const std::string&, std::string& name) {
+        return static_cast<bool>(fields >> name);
+      });
 }
 
 const std::vector<std::string>& Manifest() {
@@ -54,106 +51,9 @@ const std::vector<std::string>& Manifest() {
 }
 
 using testing_support::Surface;
+using namespace station_sprites;
 
 Surface LoadRgba(const std::string& name) { return testing_support::LoadRgba(kAssets / name); }
-
-std::uint8_t Alpha(const SDL_Surface* s, int x, int y) {
-  const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-  return row[static_cast<std::ptrdiff_t>(x) * 4 + 3];
-}
-
-
-
-
-
-// Window-space rectangle (design pixels, y up).
-struct Box {
-  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool Contains(double x, double y, double tol = 0) const {
-    return x >= x0 - tol && x <= x1 + tol && y >= y0 - tol && y <= y1 + tol;
-  }
-  bool Inside(const Box& o, double tol) const {
-    return x0 >= o.x0 - tol && y0 >= o.y0 - tol && x1 <= o.x1 + tol && y1 <= o.y1 + tol;
-  }
-  bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
-
-std::ostream& operator<<(std::ostream& os, const Box& b) {
-  return os << "[" << b.x0 << "," << b.y0 << " .. " << b.x1 << "," << b.y1 << "]";
-}
-
-// Where the station draws a sprite: its canvas centre at a window point, scaled, turned
-// clockwise by `rotation` degrees.
-struct Placement {
-  double x = 0, y = 0, scale = 1, rotation = 0;
-
-  // Image pixel (u, v from the top left) -> window point.
-  std::array<double, 2> ToWindow(const SDL_Surface* s, double u, double v) const {
-    const double dx = (u - s->w / 2.0) * scale;
-    const double dy = (s->h / 2.0 - v) * scale;
-    const double a = rotation * M_PI / 180.0;
-    return {x + dx * std::cos(a) + dy * std::sin(a), y - dx * std::sin(a) + dy * std::cos(a)};
-  }
-  // Window point -> image pixel, the inverse.
-  std::array<double, 2> ToImage(const SDL_Surface* s, double wx, double wy) const {
-    const double a = rotation * M_PI / 180.0;
-    const double rx = wx - x, ry = wy - y;
-    const double dx = rx * std::cos(a) - ry * std::sin(a);
-    const double dy = rx * std::sin(a) + ry * std::cos(a);
-    return {s->w / 2.0 + dx / scale, s->h / 2.0 - dy / scale};
-  }
-};
-
-// The window box of everything drawn with at least `minAlpha`.
-Box VisibleBox(const SDL_Surface* s, const Placement& p, std::uint8_t minAlpha = 24) {
-  int u0 = s->w, v0 = s->h, u1 = -1, v1 = -1;
-  for (int v = 0; v < s->h; ++v) {
-    for (int u = 0; u < s->w; ++u) {
-      if (Alpha(s, u, v) < minAlpha) continue;
-      u0 = std::min(u0, u);
-      v0 = std::min(v0, v);
-      u1 = std::max(u1, u);
-      v1 = std::max(v1, v);
-    }
-  }
-  Box b{1e9, 1e9, -1e9, -1e9};
-  if (u1 < 0) return Box{};
-  for (const auto& c : {p.ToWindow(s, u0, v0), p.ToWindow(s, u1 + 1, v0), p.ToWindow(s, u0, v1 + 1),
-                        p.ToWindow(s, u1 + 1, v1 + 1)}) {
-    b.x0 = std::min(b.x0, c[0]);
-    b.y0 = std::min(b.y0, c[1]);
-    b.x1 = std::max(b.x1, c[0]);
-    b.y1 = std::max(b.y1, c[1]);
-  }
-  return b;
-}
-
-// Alpha of the sprite at a window point (0 outside its canvas).
-int AlphaAt(const SDL_Surface* s, const Placement& p, double wx, double wy) {
-  const auto uv = p.ToImage(s, wx, wy);
-  const int u = static_cast<int>(std::floor(uv[0])), v = static_cast<int>(std::floor(uv[1]));
-  if (u < 0 || v < 0 || u >= s->w || v >= s->h) return 0;
-  return Alpha(s, u, v);
-}
-
-const nlohmann::json& Geometry() {
-  static const nlohmann::json g = [] {
-    std::ifstream in(kGeometry);
-    if (!in) return nlohmann::json::object();
-    return nlohmann::json::parse(in, nullptr, false);
-  }();
-  return g;
-}
-
-Box PartBox(const char* station, const char* part) {
-  const auto& a = Geometry().at(station).at(part);
-  return Box{a.at(0).get<double>(), a.at(1).get<double>(), a.at(2).get<double>(), a.at(3).get<double>()};
-}
-
-std::array<double, 2> PartPoint(const char* station, const char* part) {
-  const auto& a = Geometry().at(station).at(part);
-  return {a.at(0).get<double>(), a.at(1).get<double>()};
-}
 
 class StationImages : public ::testing::Test {
  protected:
@@ -245,14 +145,14 @@ struct SizeLimit {
 
 TEST_F(StationImages, BoxesThatDecidePlayKeepTheirLimits) {
   const std::vector<SizeLimit> limits = {
-      {"Mackup_Thumb_eye", 170, 88, "eye-shadow slots are 88 px apart"},
-      {"Mackup_Thumb_lip", 170, 88, "make-up slots"},
-      {"Mackup_Thumb_blu", 170, 88, "make-up slots"},
-      {"dressup_dress", 160, 94, "dress-up slots are 94 px apart, 160 wide to the edge"},
-      {"dressup_Thumb_", 160, 94, "dress-up slots"},
-      {"Mackup_Thumb_neck", 160, 94, "dress-up slots"},
-      {"Mackup_Thumb_ear", 160, 94, "dress-up slots"},
-      {"dressup_latkan_Thumb", 160, 94, "dress-up slots"},
+      {"Mackup_Thumb_eye", 144, 88, "eye-shadow slots are 88 px apart; 144 wide to lie on the side panel"},
+      {"Mackup_Thumb_lip", 144, 88, "make-up slots"},
+      {"Mackup_Thumb_blu", 144, 88, "make-up slots"},
+      {"dressup_dress", 144, 94, "dress-up slots are 94 px apart"},
+      {"dressup_Thumb_", 144, 94, "dress-up slots"},
+      {"Mackup_Thumb_neck", 144, 94, "dress-up slots"},
+      {"Mackup_Thumb_ear", 144, 94, "dress-up slots"},
+      {"dressup_latkan_Thumb", 144, 94, "dress-up slots"},
       {"dress_Panel_thumb_", 150, 150, "icons 160 apart, arrows 115 from the outer ones"},
   };
   int checked = 0;
@@ -442,6 +342,7 @@ TEST_F(StationWornItems, JewelleryLandsOnHerFace) {
       const Box b = Visible("dressup_Bindi" + i + ".png", {335, 1008, 1.5, 0});
       EXPECT_TRUE(b.Contains(bindi[0], bindi[1], 1.0)) << b;
       EXPECT_LT(b.x1 - b.x0, 16) << "a bindi, not a mask";
+      EXPECT_GE(std::max(b.x1 - b.x0, b.y1 - b.y0), 12) << "too small to read when worn";
     }
     {
       SCOPED_TRACE("tika " + i);

@@ -4,7 +4,7 @@ The hair layer draws over her face, the necklace and the bindi, so every
 style keeps clear of the forehead, the eyes, the lips and the neck; what
 lies behind her head or shoulders is masked out where the face, ears, neck
 and shoulders would hide it.  The banner frame starts at design y 1041, so
-the top of the hair stays below figure y -262.
+the top of the hair stays 6 px below it.
 """
 import json
 import math
@@ -25,7 +25,7 @@ with open(_DATA, encoding="utf-8") as _f:
 POSE = "dressup"
 PLACE = (317.0, 885.0)
 SCALE = 0.9
-TOP = -258.0          # the crown, just under the banner frame
+TOP = -246.0          # the crown, 6 px under the banner frame
 CANVAS_BOX = (-430.0, -280.0, 430.0, 1500.0)
 
 HAIR = c("hair")
@@ -121,6 +121,38 @@ def _flowers(kind, x, y, r):
     return "".join(out)
 
 
+def _wavy_lock(d, side, top, bottom, inner, width, waves):
+    """A long lock of hair from beside her temple down over the shoulder, gently waving."""
+    n = 24
+    edge_in, edge_out = [], []
+    for i in range(n + 1):
+        t = i / n
+        y = top + (bottom - top) * t
+        sway = 16 * math.sin(t * waves * math.pi) + 40 * t
+        w = width * (1 - 0.45 * t)
+        x = inner + sway
+        edge_in.append((side * x, y))
+        edge_out.append((side * (x + w), y))
+    tip = (side * (inner + 40 + width * 0.3), bottom + 30)
+    pts = edge_in + [tip] + edge_out[::-1]
+    out = svg.path(svg.smooth_d(pts, tension=0.5), fill=_paint(d), stroke=LINE, stroke_width=2)
+    sheen = " ".join(f"{side * (x + width * 0.35 * (1 - 0.45 * i / n)):.1f},{y:.1f}"
+                     for i, (x, y) in enumerate((abs(px), py) for px, py in edge_in) if i % 3 == 0)
+    out += _strokes([f"M{sheen.split(' ')[0]} L{' '.join(sheen.split(' ')[1:])}"], width=5)
+    return out
+
+
+def _scalloped(pts, side):
+    """A closed outline through pts whose edge bulges outward in small arcs, like curls."""
+    d_ = [f"M{svg.fmt(pts[0][0])},{svg.fmt(pts[0][1])}"]
+    sweep = 1 if side > 0 else 0
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        r = math.hypot(x1 - x0, y1 - y0) * 0.62
+        d_.append(f"A{svg.fmt(r)},{svg.fmt(r)} 0 0 {sweep} {svg.fmt(x1)},{svg.fmt(y1)}")
+    d_.append("Z")
+    return " ".join(d_)
+
+
 def _gajra(x0, y0, x1, y1, n=9, r=10):
     out = []
     for i in range(n):
@@ -140,20 +172,23 @@ def style_fragment(d, n):
     if st == "low_bun":
         back.append(svg.path(svg.smooth_d([(-226, -80), (-250, 120), (-200, 300), (200, 300), (250, 120),
                                            (226, -80)]), fill=_paint(d), stroke=LINE, stroke_width=2))
-        front.append(svg.circle(-236, 250, 84, fill=_paint(d), stroke=LINE, stroke_width=2))
-        front.append(_strokes(["M-290,220 C-260,190 -210,190 -180,230", "M-300,270 C-250,240 -210,250 -170,280"]))
-        front.append(_gajra(-300, 180, -170, 330, 8, 13))
-        front.append(_flowers("rose", -200, 190, 22))
+        # the chignon sits at the nape, its flowers below and outside the ear drop
+        front.append(svg.circle(-246, 290, 84, fill=_paint(d), stroke=LINE, stroke_width=2))
+        front.append(_strokes(["M-300,260 C-270,230 -220,230 -190,270", "M-310,310 C-260,280 -220,290 -180,320"]))
+        front.append(_gajra(-316, 232, -196, 376, 8, 13))
+        front.append(_flowers("rose", -318, 300, 22))
     elif st == "side_braid":
         back.append(svg.path(svg.smooth_d([(-226, -80), (-244, 160), (-180, 300), (180, 300), (250, 100),
                                            (226, -80)]), fill=_paint(d), stroke=LINE, stroke_width=2))
         front.append(_braid(d, [(214, 120), (262, 420), (262, 800), (236, 1150)], 56))
-        front.append(_flowers("jasmine", 232, 150, 22))
+        front.append(_flowers("jasmine", 262, 262, 22))
     elif st == "open_waves":
         back.append(svg.path(svg.smooth_d([(-226, -90), (-268, 150), (-300, 420), (-250, 520), (-180, 470),
                                            (180, 470), (250, 520), (300, 420), (268, 150), (226, -90)],
                                           tension=0.6), fill=_paint(d), stroke=LINE, stroke_width=2))
-        back.append(_strokes(["M-250,60 C-290,200 -250,330 -280,450", "M250,60 C290,200 250,330 280,450"]))
+        # long waves falling in front of both shoulders, outside the face and the necklace
+        for side in (-1, 1):
+            front.append(_wavy_lock(d, side, top=-60, bottom=820, inner=204, width=74, waves=4))
     elif st == "half_up":
         back.append(svg.path(svg.smooth_d([(-226, -90), (-262, 150), (-290, 440), (-230, 500), (230, 500),
                                            (290, 440), (262, 150), (226, -90)], tension=0.6),
@@ -173,11 +208,16 @@ def style_fragment(d, n):
         front.append(_strokes(["M190,-150 C220,-190 270,-180 290,-130", "M180,-100 C220,-130 270,-110 300,-80"]))
         front.append(_gajra(180, -60, 300, -170, 7, 11))
     elif st == "bob_curls":
-        for i, (x, y) in enumerate([(-236, -60), (-250, 40), (-244, 140), (-220, 230), (236, -60),
-                                    (250, 40), (244, 140), (220, 230)]):
-            back.append(svg.circle(x, y, 54, fill=_paint(d), stroke=LINE, stroke_width=2))
-            back.append(svg.path(f"M{x - 24},{y + 10} a26,26 0 0 1 44,-16", fill="none", stroke=SHEEN,
-                                 stroke_width=6, stroke_linecap="round"))
+        # one curly mass to the jaw: a scalloped outline with curl strokes inside
+        for side in (-1, 1):
+            outline = [(side * x, y) for x, y in ((206, -150), (232, -90), (256, -20), (266, 60), (262, 140),
+                                                  (246, 210), (212, 262), (170, 280))]
+            back.append(svg.path(_scalloped([(side * 150, -200)] + outline + [(side * 120, 200)], side),
+                                 fill=_paint(d), stroke=LINE, stroke_width=2))
+            for x, y in ((230, -40), (246, 60), (236, 160), (200, 236)):
+                back.append(svg.path(f"M{side * (x - 16)},{y + 8} q{side * 16},-22 {side * 30},-4",
+                                     fill="none", stroke=SHEEN, stroke_width=6, stroke_linecap="round",
+                                     opacity=0.85))
         front.append(_flowers("rose", -206, -186, 24))
     elif st == "side_swept":
         back.append(svg.path(svg.smooth_d([(-226, -90), (-250, 150), (-200, 300), (200, 300), (244, 140),
@@ -192,11 +232,11 @@ def style_fragment(d, n):
                                            (226, -80)]), fill=_paint(d), stroke=LINE, stroke_width=2))
         for i in range(11):
             a = math.pi * (1.08 + 0.84 * i / 10)
-            x, y = 206 * math.cos(a), -40 + 200 * math.sin(a)
+            x, y = 206 * math.cos(a), -28 + 192 * math.sin(a)
             front.append(svg.ellipse(x, y, 26, 18, fill=_paint(d), stroke=LINE, stroke_width=2,
                                      transform=f"rotate({math.degrees(a) + 90 + (25 if i % 2 else -25):.1f} {x:.1f} {y:.1f})"))
-        front.append(svg.circle(236, 240, 70, fill=_paint(d), stroke=LINE, stroke_width=2))
-        front.append(_gajra(180, 190, 290, 300, 6, 12))
+        front.append(svg.circle(246, 290, 70, fill=_paint(d), stroke=LINE, stroke_width=2))
+        front.append(_gajra(192, 246, 302, 352, 6, 12))
     elif st == "ponytail":
         back.append(svg.path(svg.smooth_d([(-226, -80), (-244, 140), (-200, 280), (200, 280), (244, 140),
                                            (226, -80)]), fill=_paint(d), stroke=LINE, stroke_width=2))

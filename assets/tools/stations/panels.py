@@ -135,13 +135,15 @@ def _hanging(x, y, length):
 
 # ---------------------------------------------------------------- side panel
 
-SIDE_PANEL_SIZE = (176, 708)
+# 152 px across: centred at x 561 at the dress-up it ends inside the window's right edge.
+# 648 px tall: at the make-up (centre y 713) its top stays under the settings button
+# (bottom edge y 1036), and the arrows at +302 / -298 (15 px half-height) still lie on it.
+SIDE_PANEL_SIZE = (152, 648)
 
 
 def side_panel():
     """The thumbnail column's backdrop; also used by the dress-up station.
-    Both layouts need about +-340 px around the centre (arrows at +-300), and
-    the thumbnails are at most 170 px wide."""
+    The thumbnails are 144 px wide."""
     w, h = SIDE_PANEL_SIZE
     defs = [svg.linear("pan", [(0, "#FFFFFF"), (1, c("ivory"))], 0, 0, 1, 0),
             svg.linear("rim", [(0, c("gold_light")), (0.5, c("gold")), (1, c("gold_dark"))])]
@@ -153,11 +155,6 @@ def side_panel():
     body.append(svg.rect(m + 7, m + 7, w - 2 * m - 14, h - 2 * m - 14, rx=28, fill="none",
                          stroke=c("gold"), stroke_width=1.2, opacity=0.7,
                          stroke_dasharray="2 5"))
-    # little crest top and bottom
-    for cy, flip in ((m + 12, 1), (h - m - 12, -1)):
-        body.append(svg.ellipse(w / 2, cy, 26, 9, fill=c("gold"), stroke=c("gold_dark"),
-                                stroke_width=1.5))
-        body.append(svg.path(svg.star4(w / 2, cy, 7), fill="#FFFFFF"))
     return svg.document(w, h, "".join(body), "".join(defs))
 
 
@@ -227,14 +224,18 @@ def download_button():
 
 
 def remove_button():
-    """The take-it-off button of the jewellery categories: a crossed-out ring."""
+    """The take-it-off button of the jewellery categories: a jewel lifted away by a curved
+    arrow, on a calm blue disc (a red, crossed-out sign would read as forbidden)."""
     def picto(cx, cy, r):
         s = r * 0.5
-        ring = svg.circle(cx, cy, s, fill="none", stroke="#FFFFFF", stroke_width=5)
-        slash = svg.path(f"M{svg.fmt(cx - s * 0.7)},{svg.fmt(cy - s * 0.7)} L{svg.fmt(cx + s * 0.7)},"
-                         f"{svg.fmt(cy + s * 0.7)}", stroke="#FFFFFF", stroke_width=5,
-                         stroke_linecap="round")
-        gem = svg.circle(cx + s * 0.05, cy - s * 1.05, s * 0.22, fill=c("gold_light"),
-                         stroke=c("gold_dark"), stroke_width=1.5)
-        return ring + slash + gem
-    return _disc_button(84, c("bridal_red"), picto)
+        gem = (svg.circle(cx - s * 0.45, cy + s * 0.5, s * 0.5, fill=c("gold_light"), stroke=c("gold_dark"),
+                          stroke_width=2)
+               + svg.circle(cx - s * 0.45, cy + s * 0.5, s * 0.24, fill=c("rani_pink")))
+        arc = svg.path(f"M{svg.fmt(cx - s * 0.1)},{svg.fmt(cy + s * 0.05)} "
+                       f"Q{svg.fmt(cx + s * 0.2)},{svg.fmt(cy - s * 0.85)} {svg.fmt(cx + s * 0.95)},{svg.fmt(cy - s * 0.7)}",
+                       fill="none", stroke="#FFFFFF", stroke_width=5, stroke_linecap="round")
+        head = svg.path(f"M{svg.fmt(cx + s * 0.55)},{svg.fmt(cy - s * 1.15)} L{svg.fmt(cx + s * 1.2)},"
+                        f"{svg.fmt(cy - s * 0.68)} L{svg.fmt(cx + s * 0.62)},{svg.fmt(cy - s * 0.2)} Z",
+                        fill="#FFFFFF", stroke="#FFFFFF", stroke_width=2, stroke_linejoin="round")
+        return gem + arc + head
+    return _disc_button(84, c("royal_blue"), picto)

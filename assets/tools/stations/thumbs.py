@@ -1,14 +1,15 @@
 """Thumbnail tiles: the item itself on a soft round tile, filling ~80% of it.
 
 Make-up slots are 94 px apart with eye-shadow slots only 88 apart, so those
-tiles are at most 88 px tall; dress-up slots are 94 apart.  Both stay well
-inside the 160-170 px the side panel allows across.
+tiles are at most 88 px tall; dress-up slots are 94 apart.  Both are 144 px
+across, inside the 152 px side panel, which must stay inside the right edge
+of the window at the dress-up.
 """
 from . import svg
 from .colour import c, mix, tint
 
-MAKEUP_TILE = (150, 86)
-DRESSUP_TILE = (150, 90)
+MAKEUP_TILE = (144, 86)
+DRESSUP_TILE = (144, 90)
 
 
 def tile(size, content, bbox, d, fill=0.8, ground=None, max_zoom=None, align="centre"):

@@ -80,25 +80,24 @@ bool replaceFile(const std::string& target, const std::function<bool(const std::
   return true;
 }
 
+bool writeWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    error = "cannot create '" + path + "': " + errnoText();
+    return false;
+  }
+  const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const bool flushed = std::fflush(f) == 0;
+  const bool closed = std::fclose(f) == 0;
+  if (!(wrote && flushed && closed)) {
+    error = "cannot write '" + path + "': " + errnoText();
+    return false;
+  }
+  return true;
+}
+
 bool replaceFileWith(const std::string& target, std::string_view bytes, std::string& error) {
-  return replaceFile(
-      target,
-      [&](const std::string& path) {
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f) {
-          error = "cannot create '" + path + "': " + errnoText();
-          return false;
-        }
-        const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        const bool flushed = std::fflush(f) == 0;
-        const bool closed = std::fclose(f) == 0;
-        if (!(wrote && flushed && closed)) {
-          error = "cannot write '" + path + "': " + errnoText();
-          return false;
-        }
-        return true;
-      },
-      error);
+  return replaceFile(target, [&](const std::string& path) { return writeWholeFile(path, bytes, error); }, error);
 }
 
 }  // namespace engine

@@ -21,6 +21,10 @@ std::vector<std::string> temporaryFilesFor(const std::string& target);
 bool replaceFile(const std::string& target, const std::function<bool(const std::string& path)>& write,
                  std::string& error);
 
+// Creates (or truncates) `path` holding exactly `bytes`. False, with `error`, on any short
+// write or a failed flush or close: a full disk is never taken for a written file.
+bool writeWholeFile(const std::string& path, std::string_view bytes, std::string& error);
+
 // replaceFile() with the bytes given.
 bool replaceFileWith(const std::string& target, std::string_view bytes, std::string& error);
 
