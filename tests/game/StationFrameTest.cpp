@@ -25,6 +25,13 @@ class StationFrame : public testing_support::GameTest {
     ASSERT_EQ(screen(), name);
     step();
   }
+  // The spa's music button lies folded under the settings button: wait out the stage's
+  // slide-in, then fold the menu out.
+  void openSpaMenu() {
+    step(50);
+    tap(centreOf("settingsButton"));
+    step(60);
+  }
   std::string settingsFile() const {
     std::ifstream in(data.path() / engine::Settings::kFileName);
     std::ostringstream text;
@@ -38,6 +45,7 @@ TEST_F(StationFrame, SoundButtonTurnsTheMusicOffAndOnAndRemembers) {
   auto* button = dynamic_cast<engine::Sprite*>(find("soundButton"));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->file(), "bt_music_on.png");
+  openSpaMenu();
   const engine::Vec2 at = centreOf("soundButton");
 
   tap(at);
@@ -45,7 +53,9 @@ TEST_F(StationFrame, SoundButtonTurnsTheMusicOffAndOnAndRemembers) {
   EXPECT_FALSE(stage->settings().getBool("SoundOn"));
   EXPECT_EQ(files(AudioRequestKind::MusicPause).size(), 1u);
   EXPECT_NE(settingsFile().find("false"), std::string::npos) << "flushed at once";
-  step(40);  // let the press bounce finish so the box is full size again
+  step(100);  // the tap also folds the menu; fold it out again
+  tap(centreOf("settingsButton"));
+  step(60);
 
   tap(at);
   EXPECT_EQ(button->file(), "bt_music_on.png");
@@ -94,6 +104,7 @@ TEST_F(StationFrame, TwinklesOnOffsetStationsSitSixtyPixelsHigher) {
 
 TEST_F(StationFrame, EffectsSoundWhileTheMusicIsOff) {
   open(&SceneManager::OnSpa, "Spa");
+  openSpaMenu();
   tap(centreOf("soundButton"));
   ASSERT_FALSE(stage->settings().getBool("SoundOn"));
   ASSERT_EQ(files(AudioRequestKind::MusicPause).size(), 1u);
