@@ -100,6 +100,27 @@ TEST_F(SpaWash, ACancelledDragEndsLikeALiftAndLeavesNoToolInHand) {
   EXPECT_EQ(countEffect("shower.mp3"), 1);
 }
 
+TEST_F(SpaWash, GoingToTheBackgroundMidDragPutsTheShowerAway) {
+  down(centreOf("showerThumb"));
+  step();
+  move({300, 500});
+  step(10);
+  stage->enterBackground();
+  stage->enterForeground();
+  step(120);
+  EXPECT_FALSE(shown("showerHead"));
+  EXPECT_TRUE(shown("showerThumb"));
+  EXPECT_EQ(countEffect("shower.mp3"), 1) << "its loop stopped with the let-go";
+}
+
+TEST_F(SpaWash, NothingOfALeftSpaRunsLater) {
+  rubWith("soapThumb", kSoapSpot, kFaceMarkers);
+  tap(centreOf("nextSceneButton"));
+  step(60);
+  EXPECT_EQ(screen(), "MakeUp");
+  EXPECT_EQ(countEffect("Awesome.mp3"), 0) << "the pending praise went with the spa";
+}
+
 TEST_F(SpaWash, EachMaskStagePaintsItsOwnMaskAndWashesItsOwnDirtLayer) {
   struct MaskStage {
     int stage;
