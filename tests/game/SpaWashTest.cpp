@@ -100,6 +100,30 @@ TEST_F(SpaWash, ACancelledDragEndsLikeALiftAndLeavesNoToolInHand) {
   EXPECT_EQ(countEffect("shower.mp3"), 1);
 }
 
+TEST_F(SpaWash, HerEyesCloseUnderTheSoapAndOpenAgainWhenItMovesAway) {
+  down(centreOf("soapThumb"));
+  step();
+  move(at("pimples[4]"));
+  EXPECT_EQ(sprite("eyes")->file(), "Close_eye.png");
+  step(40);
+  EXPECT_EQ(sprite("eyes")->file(), "Close_eye.png") << "no blink while the soap is on her face";
+  move({600, 1000});
+  step();
+  EXPECT_EQ(sprite("eyes")->file(), "Open_Eye.png");
+  up({600, 1000});
+}
+
+TEST_F(SpaWash, ASecondFingerDoesNothingWhileTheFirstHoldsATool) {
+  down(centreOf("soapThumb"));
+  step();
+  stage->touch().began(1, view(centreOf("nextStageArrow")));
+  stage->touch().ended(1, view(centreOf("nextStageArrow")));
+  step(kStageSettleFrames);
+  EXPECT_TRUE(shown("soapThumb")) << "still stage 1";
+  EXPECT_TRUE(shown("soapInHand"));
+  up(centreOf("soapThumb"));
+}
+
 TEST_F(SpaWash, GoingToTheBackgroundMidDragPutsTheShowerAway) {
   down(centreOf("showerThumb"));
   step();
