@@ -12,6 +12,8 @@
 
 class DressUP;
 
+namespace dressup {
+
 using DressUPSprite = engine::Sprite* DressUP::*;
 
 enum class Treatment { Dress, Hair, Jewellery };
@@ -48,3 +50,5 @@ std::string wornImage(int category, int item);
 // Design point of the tassel on a dress (category 1 or 2, item 1 to 10), before the figure's
 // 70 is taken off. Saree 10's place for anything else: she starts in saree 10.
 engine::Vec2 tasselPlace(int category, int item);
+
+}  // namespace dressup

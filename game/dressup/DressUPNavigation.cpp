@@ -4,6 +4,8 @@
 
 #include "dressup/DressUPRows.h"
 
+using namespace dressup;
+
 namespace {
 constexpr PagedRowSetup kCategoryPages{.pageCount = 3, .place = Place::Screen, .lockSeconds = 0.81};
 constexpr StripSetup kStrip{.column = 559, .place = Place::Panel, .pageChangeResetsHalf = false};

@@ -107,10 +107,11 @@ TEST_F(StationFrame, EffectsSoundWhileTheMusicIsOff) {
   openSpaMenu();
   tap(centreOf("soundButton"));
   ASSERT_FALSE(stage->settings().getBool("SoundOn"));
-  auto* station = dynamic_cast<ScreenLayer*>(layer());
-  ASSERT_NE(station, nullptr);
-  station->CallSound("Wow.mp3");
-  EXPECT_EQ(effects().back(), "Wow.mp3");
+  ASSERT_EQ(files(AudioRequestKind::MusicPause).size(), 1u);
+  open(&SceneManager::OnMainMenu, "MainMenu");
+  tap(centreOf("playButton"));
+  EXPECT_EQ(effects().back(), "shine_sound_1.mp3") << "the play chime sounds with the music off";
+  EXPECT_FALSE(stage->settings().getBool("SoundOn"));
 }
 
 TEST_F(StationFrame, BurstsEachLeaveAfterTheirOwnLifetime) {
@@ -124,6 +125,37 @@ TEST_F(StationFrame, BurstsEachLeaveAfterTheirOwnLifetime) {
   EXPECT_EQ(all("burst").size(), 1u) << "the first goes 3.0 s after its start";
   step(60);
   EXPECT_TRUE(all("burst").empty());
+}
+
+TEST_F(StationFrame, EveryScreensBurstsLastTheirOwnLifetimeToTheFrame) {
+  struct Case {
+    void (*open)();
+    const char* name;
+    int frames;
+  };
+  const Case cases[] = {{nullptr, "LoadingScreen", 0},
+                        {&SceneManager::OnMainMenu, "MainMenu", 120},
+                        {&SceneManager::OnSpa, "Spa", 180},
+                        {&SceneManager::OnMakeUp, "MakeUp", 180},
+                        {&SceneManager::OnDressUP, "DressUP", 180}};
+  for (const Case& c : cases) {
+    if (c.open) {
+      open(c.open, c.name);
+    } else {
+      launch();
+    }
+    auto* screen = dynamic_cast<ScreenLayer*>(layer());
+    ASSERT_NE(screen, nullptr) << c.name;
+    screen->CallPartical({100, 100}, "RightSel.plist");
+    ASSERT_NE(screen->lastBurst(), nullptr) << c.name;
+    if (c.frames > 0) {
+      step(c.frames - 1);
+      EXPECT_EQ(all("burst").size(), 1u) << c.name << ": still there a frame before its time";
+    }
+    step();
+    EXPECT_TRUE(all("burst").empty()) << c.name;
+    EXPECT_EQ(screen->lastBurst(), nullptr) << c.name << ": the field lets go of a removed burst";
+  }
 }
 
 TEST_F(StationFrame, GoingBackBuildsAFreshStation) {
