@@ -165,7 +165,7 @@ struct CapturedFrame {
 
 class CapturingDevice : public engine::RenderDevice {
  public:
-  engine::Ptr<engine::Texture> loadTexture(const std::string&, const std::string&) override { return {}; }
+  engine::Ptr<engine::Texture> loadTexture(const std::string&, const std::string&, std::string&) override { return {}; }
   engine::Ptr<engine::Texture> createTexture(const engine::Image&, const std::string&) override { return {}; }
   void beginFrame(engine::Color) override {}
   void drawTriangles(const engine::Texture* texture, engine::BlendMode blend, std::span<const engine::Vertex> vertices,
