@@ -77,7 +77,7 @@ TEST_F(PlayerRun, AScriptedSessionReachesTheSpaAndDumpsWhatHappened) {
   for (const auto& r : state["audio"]) chimed = chimed || r["file"] == "shine_sound_1.mp3";
   EXPECT_TRUE(chimed);
   EXPECT_EQ(state["tree"]["class"], "Scene");
-  EXPECT_EQ(state["banner"], "none") << "the splash and the menu hide the banner";
+  EXPECT_EQ(state["banner"], "footer") << "the spa hides the banner, then shows the footer one";
 }
 
 TEST_F(PlayerRun, AShotSavesTheWindowsPixels) {
