@@ -214,3 +214,36 @@ TEST_F(DressUPItems, SlotElevenIsNoItemAndAnItemOffTheShownTrioIsNotWorn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DressUPItems, LeavingDuringAShowStopsItNothingOfTheWardrobeSoundsLater) {
+  nextPage();
+  pick(1);
+  SceneManager::OnMakeUp();
+  step(120);
+  EXPECT_EQ(screen(), "MakeUp");
+  for (const auto& [frame, file] : effectsSince(stage->frame() - 120)) {
+    EXPECT_NE(file, "fantastic.mp3") << "the necklace's praise died with the wardrobe";
+    EXPECT_NE(file, "particle.mp3");
+  }
+}
+
+using DressUPWithoutArt = testing_support::DressUPTest;
+
+TEST_F(DressUPWithoutArt, MissingImagesAndBurstsShowStandInsAndTheWardrobePlaysOn) {
+  testing_support::TempDir empty;
+  openWardrobe(640, 1136, engine::createNullWindow, empty.str());
+  stepTo(40);
+  tapOn(slot(3));
+  step(60);
+  EXPECT_EQ(image("body"), "dressup_Type1_Dress3.png") << "the name is kept; the stand-in is drawn";
+  tapOn("categoryNextButton");
+  step(50);
+  tapOn(slot(1));
+  step(60);
+  EXPECT_TRUE(shown("necklaceLayer"));
+  EXPECT_TRUE(touchOn());
+}
+
+}  // namespace
