@@ -33,3 +33,4 @@ SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/makeover_bench \
 python3 scripts/bench_report.py "$out"
 total=$(du -sb build/release/assets | cut -f1)
 python3 -c 'import sys; print("%-36s %9.2f MB (goal < 12 MB)" % ("all game assets", int(sys.argv[1]) / 1048576))' "$total"
+python3 scripts/bench_dressup_report.py "$out"
