@@ -53,6 +53,28 @@ class DressUPTest : public GameTest {
     step();
     return frame;
   }
+  // Shows the half holding `item` and taps its slot; returns the tap's frame.
+  uint64_t pick(int item) {
+    const bool secondHalf = find("thumbPrevButton")->opacity() == 255;
+    if (item > 5 && !secondHalf) {
+      tapOn("thumbNextButton");
+      step(20);
+    }
+    if (item <= 5 && secondHalf) {
+      tapOn("thumbPrevButton");
+      step(20);
+    }
+    stage->audio().clearRequests();
+    return tapOn(slot(item));
+  }
+  void nextPage() {
+    tapOn("categoryNextButton");
+    step(50);
+  }
+  void choose(const std::string& icon) {
+    tapOn(icon);
+    step(20);
+  }
   static std::string slot(int n) { return "thumbSlots[" + std::to_string(n - 1) + "]"; }
 
   std::vector<engine::Vec2> burstPlaces() const {
