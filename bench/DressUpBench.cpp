@@ -1,6 +1,6 @@
 // Dress-up figures: a jewel's 0.5 s flight onto her while a dress's three bursts are still
 // alive, stepped and drawn, against plain SDL drawing the very same quads in the same order;
-// and how much faster than real time the whole game plays headless by its script through the
+// the frame of a download tap against a plain frame of the wardrobe; and how much faster than real time the whole game plays headless by its script through the
 // player, splash to saved picture.
 #include <benchmark/benchmark.h>
 
@@ -112,6 +112,24 @@ void BM_DressUpJewelleryFlight_PlainSdl(benchmark::State& state) {
   state.counters["draws"] = static_cast<double>(frames.back().size());
 }
 BENCHMARK(BM_DressUpJewelleryFlight_PlainSdl)->Unit(benchmark::kMillisecond);
+
+// A download tap's frame (capture, controls hidden and shown, the save handed off) and a plain
+// frame of the same screen, each after the menu the last snapshot opened or folded has settled.
+void downloadFrames(benchmark::State& state, bool download) {
+  Wardrobe wardrobe;
+  for (auto _ : state) {
+    state.PauseTiming();
+    wardrobe.steps(100);
+    state.ResumeTiming();
+    if (download) wardrobe.tap({55, 955});
+    wardrobe.stage->step();
+    wardrobe.stage->render();
+  }
+}
+void BM_DressUpDownloadTapFrame(benchmark::State& state) { downloadFrames(state, true); }
+BENCHMARK(BM_DressUpDownloadTapFrame)->Unit(benchmark::kMillisecond);
+void BM_DressUpPlainFrame(benchmark::State& state) { downloadFrames(state, false); }
+BENCHMARK(BM_DressUpPlainFrame)->Unit(benchmark::kMillisecond);
 
 // The player's own headless run of the whole-game script, its shot and dumps in a scratch folder.
 void BM_DressUpWholeGameScript(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Prints the dress-up's figures: the jewel's flight against plain SDL, the whole game's speed."""
+"""Prints the dress-up's figures: the jewel's flight against plain SDL, the download tap's frame,
+the whole game's speed."""
 import json
 import sys
 
@@ -28,6 +29,12 @@ def main() -> int:
         verdict = "meets" if ratio <= 1.20 else "misses"
         print(f"{'dress-up jewel flight, 3 bursts':36s} {ms(flight) / 30:9.3f} ms a frame vs "
               f"{ms(plain) / 30:9.3f} ms plain: {ratio:5.2f}x ({verdict} goal <= 1.20x)")
+    tap, frame = "BM_DressUpDownloadTapFrame", "BM_DressUpPlainFrame"
+    if tap in runs and frame in runs:
+        ratio = ms(tap) / ms(frame)
+        verdict = "meets" if ratio <= 2.0 else "misses"
+        print(f"{'dress-up download tap frame':36s} {ms(tap):9.3f} ms vs {ms(frame):9.3f} ms a plain frame: "
+              f"{ratio:5.2f}x ({verdict} goal <= 2.00x)")
     game = "BM_DressUpWholeGameScript"
     if game in runs:
         seconds = runs[game].get("simulated_seconds", 0)
