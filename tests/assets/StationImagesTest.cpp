@@ -355,6 +355,7 @@ TEST_F(StationWornItems, JewelleryLandsOnHerFace) {
       SCOPED_TRACE("nose ring " + i);
       const Box b = Visible("dressup_nosering" + i + ".png", {361, 965, 1.5, 0});
       EXPECT_TRUE(b.Contains(nostril[0], nostril[1], 3.0)) << b;
+      EXPECT_GT(CentreX(b), nostril[0] + 1.5) << b << " hangs from the nostril wing, not under the nose";
       EXPECT_TRUE(b.Inside(face, 8.0)) << b;
     }
     {
