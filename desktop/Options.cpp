@@ -34,17 +34,35 @@ std::string usageText() {
          "Plays the make-over game in a window (the mouse is the finger), or headless.\n"
          "\n"
          "Options:\n"
-         "  --window WxH     window size in pixels (default 640x1136, scaled down to fit the screen)\n"
+         "  --window WxH     window size in pixels (default 640x1136). On a screen smaller than\n"
+         "                   that the window is shown scaled down: script points stay in WxH\n"
+         "                   pixels, while 'shot' saves the scaled window as shown\n"
          "  --headless       no window and no sound device; runs as fast as possible\n"
-         "  --script FILE    play the commands of FILE (see README: wait, tap, drag, shot, dump, ...)\n"
+         "  --script FILE    play the commands of FILE (below)\n"
          "  --assets DIR     folder of the game's images, sounds and particle files\n"
-         "  --data-dir DIR   writable folder for settings and the snapshot\n"
+         "  --data-dir DIR   writable folder for settings and the snapshot, created if missing;\n"
+         "                   each picture the game hands over is kept in DIR/pictures\n"
          "  --seed N         seed for anything random (default 1)\n"
          "  --frames N       stop after N frames (headless)\n"
          "  --help           show this text\n"
          "  --version        show the version\n"
          "\n"
-         "Exit codes: 0 done, 1 runtime failure, 2 bad usage or bad script.\n";
+         "Script commands, one a line ('#' starts a comment). Points are window pixels from the\n"
+         "bottom left; FINGER is 0 to 9 (default 0, the finger tap and drag use):\n"
+         "  wait SECONDS              let the game run (whole frames of 1/60 s)\n"
+         "  tap X Y                   press and release\n"
+         "  down X Y [FINGER]         press a finger\n"
+         "  move X Y [FINGER]         move a pressed finger\n"
+         "  up X Y [FINGER]           lift a finger\n"
+         "  cancel [FINGER]           the system takes the finger's touch away\n"
+         "  drag X1 Y1 X2 Y2 SECONDS  press, move in a straight line, release\n"
+         "  shot FILE.png             save the window's pixels\n"
+         "  dump FILE.json            save the game's state (time, scene, tree, audio, host, ...)\n"
+         "  background | foreground   the app leaves / returns to the screen\n"
+         "  quit                      stop\n"
+         "\n"
+         "Exit codes: 0 done, 1 runtime failure (no display, a shot or dump not saved, a\n"
+         "folder that cannot be made), 2 bad usage or bad script.\n";
 }
 
 OptionsResult parseOptions(const std::vector<std::string>& args) {
@@ -58,6 +76,10 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
         return false;
       }
       out = args[++i];
+      if (out.empty()) {
+        result.error = "option " + a + " needs a value, got ''";
+        return false;
+      }
       return true;
     };
     std::string v;

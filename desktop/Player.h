@@ -7,5 +7,6 @@
 #include "Options.h"
 #include "Script.h"
 
-// Returns the process exit code: 0 done, 1 runtime failure, 2 no display for a window.
+// Returns the process exit code: 0 done, 1 runtime failure (no display, a shot or dump not
+// saved). The folders must have been prepared (Folders.h).
 int runPlayer(const PlayerOptions& options, const std::vector<ScriptCommand>& script);

@@ -1,6 +1,8 @@
 #include "Script.h"
 
+#include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -9,20 +11,29 @@ namespace {
 struct CommandForm {
   const char* word;
   ScriptOp op;
-  int numbers;    // how many numbers follow
+  int numbers;     // how many numbers follow
   bool wantsFile;
+  bool takesFinger = false;  // an optional finger number may follow the numbers
 };
 
 constexpr CommandForm kOps[] = {
-    {"wait", ScriptOp::Wait, 1, false},      {"tap", ScriptOp::Tap, 2, false},
-    {"down", ScriptOp::Down, 2, false},      {"move", ScriptOp::Move, 2, false},
-    {"up", ScriptOp::Up, 2, false},          {"drag", ScriptOp::Drag, 5, false},
-    {"shot", ScriptOp::Shot, 0, true},       {"dump", ScriptOp::Dump, 0, true},
-    {"background", ScriptOp::Background, 0, false}, {"foreground", ScriptOp::Foreground, 0, false},
-    {"quit", ScriptOp::Quit, 0, false},
+    {.word = "wait", .op = ScriptOp::Wait, .numbers = 1, .wantsFile = false},
+    {.word = "tap", .op = ScriptOp::Tap, .numbers = 2, .wantsFile = false},
+    {.word = "down", .op = ScriptOp::Down, .numbers = 2, .wantsFile = false, .takesFinger = true},
+    {.word = "move", .op = ScriptOp::Move, .numbers = 2, .wantsFile = false, .takesFinger = true},
+    {.word = "up", .op = ScriptOp::Up, .numbers = 2, .wantsFile = false, .takesFinger = true},
+    {.word = "cancel", .op = ScriptOp::Cancel, .numbers = 0, .wantsFile = false, .takesFinger = true},
+    {.word = "drag", .op = ScriptOp::Drag, .numbers = 5, .wantsFile = false},
+    {.word = "shot", .op = ScriptOp::Shot, .numbers = 0, .wantsFile = true},
+    {.word = "dump", .op = ScriptOp::Dump, .numbers = 0, .wantsFile = true},
+    {.word = "background", .op = ScriptOp::Background, .numbers = 0, .wantsFile = false},
+    {.word = "foreground", .op = ScriptOp::Foreground, .numbers = 0, .wantsFile = false},
+    {.word = "quit", .op = ScriptOp::Quit, .numbers = 0, .wantsFile = false},
 };
 
 constexpr double kMaxSeconds = 24 * 60 * 60;
+// Far beyond any window, and well inside what a float holds.
+constexpr double kMaxCoordinate = 1e6;
 
 const CommandForm* findOp(const std::string& word) {
   for (const CommandForm& s : kOps) {
@@ -37,13 +48,24 @@ bool toNumber(const std::string& text, double& out) {
   return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
 }
 
+bool toFinger(const std::string& text, int& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && out >= 0 && out < kScriptFingers;
+}
+
+std::string countProblem(const CommandForm& form, std::size_t given) {
+  const std::size_t expected = static_cast<std::size_t>(form.numbers) + (form.wantsFile ? 1u : 0u);
+  const std::string takes = form.takesFinger ? std::to_string(expected) + " or " + std::to_string(expected + 1)
+                                             : std::to_string(expected);
+  return std::string("'") + form.word + "' takes " + takes + " argument(s), got " + std::to_string(given);
+}
+
 // Fills `command` from the words after the verb; returns what is wrong, or "".
 std::string readArguments(const CommandForm& form, const std::vector<std::string>& words, ScriptCommand& command) {
+  const std::size_t given = words.size() - 1;
   const std::size_t expected = static_cast<std::size_t>(form.numbers) + (form.wantsFile ? 1u : 0u);
-  if (words.size() - 1 != expected) {
-    return std::string("'") + form.word + "' takes " + std::to_string(expected) + " argument(s), got " +
-           std::to_string(words.size() - 1);
-  }
+  if (given != expected && !(form.takesFinger && given == expected + 1)) return countProblem(form, given);
   if (form.wantsFile) {
     command.file = words[1];
     return "";
@@ -53,6 +75,13 @@ std::string readArguments(const CommandForm& form, const std::vector<std::string
     if (!toNumber(words[static_cast<std::size_t>(i) + 1], n[i])) {
       return "'" + words[static_cast<std::size_t>(i) + 1] + "' is not a number";
     }
+  }
+  if (given == expected + 1 && !toFinger(words.back(), command.finger)) {
+    return "finger '" + words.back() + "' is not a whole number from 0 to " + std::to_string(kScriptFingers - 1);
+  }
+  const int points = form.op == ScriptOp::Wait ? 0 : form.op == ScriptOp::Drag ? 4 : form.numbers;
+  for (int i = 0; i < points; ++i) {
+    if (std::fabs(n[i]) > kMaxCoordinate) return "coordinate '" + words[static_cast<std::size_t>(i) + 1] + "' is out of range";
   }
   switch (form.op) {
     case ScriptOp::Wait: command.seconds = n[0]; break;
@@ -76,6 +105,7 @@ ScriptParse parseScript(const std::string& text, const std::string& fileName) {
   std::istringstream lines(text);
   std::string line;
   int number = 0;
+  uint64_t dragFrames = 0;
   while (std::getline(lines, line)) {
     ++number;
     if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -92,6 +122,9 @@ ScriptParse parseScript(const std::string& text, const std::string& fileName) {
     } else {
       command.op = form->op;
       problem = readArguments(*form, words, command);
+      if (problem.empty() && command.op == ScriptOp::Drag && (dragFrames += framesFor(command.seconds)) > kMaxDragFrames) {
+        problem = "the drags add up to more than an hour";
+      }
     }
     if (!problem.empty()) {
       result.commands.clear();
@@ -104,15 +137,30 @@ ScriptParse parseScript(const std::string& text, const std::string& fileName) {
 }
 
 ScriptParse loadScript(const std::string& path) {
+  ScriptParse result;
+  std::error_code ec;
+  if (path.empty()) {
+    result.error = "the script's file name is empty";
+  } else if (std::filesystem::is_directory(path, ec)) {
+    result.error = path + ": is a folder, not a script";
+  }
+  if (!result.error.empty()) return result;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    ScriptParse result;
     result.error = path + ": cannot read the script";
     return result;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseScript(text.str(), path);
+  // Read one byte past the limit, so an endless file stops there and shows it was too long.
+  std::string text(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) {
+    result.error = path + ": cannot read the script";
+  } else if (text.size() > kMaxScriptBytes) {
+    result.error = path + ": longer than " + std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MiB, not a script";
+  }
+  if (!result.error.empty()) return result;
+  return parseScript(text, path);
 }
 
 std::vector<TimedEvent> scheduleScript(const std::vector<ScriptCommand>& commands) {

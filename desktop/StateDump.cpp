@@ -41,6 +41,7 @@ nlohmann::json dumpGameState(engine::Stage& stage, const RecordingHost* host) {
       {"tree", tree["scene"]},
       {"audio", stage.audio().requestsJson()},
       {"host", hostCalls(host)},
+      {"banner", bannerName(host ? host->shownBanner() : Banner::None)},
       {"settings", {{"SoundOn", stage.settings().getBool("SoundOn")}}},
       {"globals", globals()},
   };

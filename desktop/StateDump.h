@@ -8,5 +8,5 @@ class Stage;
 }
 class RecordingHost;
 
-// {"time": {"seconds", "frames"}, "scene", "tree", "audio", "host", "settings", "globals"}
+// {"time": {"seconds", "frames"}, "scene", "tree", "audio", "host", "banner", "settings", "globals"}
 nlohmann::json dumpGameState(engine::Stage& stage, const RecordingHost* host);

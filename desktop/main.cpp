@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Folders.h"
 #include "Options.h"
 #include "Player.h"
 #include "Script.h"
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "makeover: %s\n\n%s", parsed.error.c_str(), usageText().c_str());
     return 2;
   }
-  const PlayerOptions& options = parsed.options;
+  PlayerOptions options = parsed.options;
   if (options.showHelp) {
     std::fputs(usageText().c_str(), stdout);
     return 0;
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
       return 2;
     }
     script = std::move(loaded.commands);
+  }
+  if (const FolderCheck folders = prepareFolders(options); folders.exitCode != 0) {
+    std::fprintf(stderr, "makeover: %s\n", folders.error.c_str());
+    return folders.exitCode;
   }
   return runPlayer(options, script);
 }

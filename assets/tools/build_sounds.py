@@ -209,6 +209,32 @@ def encode_mp3(wav_path, mp3_path, bitrate, stereo):
 
 # ---------------------------------------------------------------- spoken praise
 
+def wav_seconds(path):
+    try:
+        with wave.open(path, "rb") as w:
+            return w.getnframes() / float(w.getframerate())
+    except (OSError, wave.Error) as e:
+        raise BuildError("%s: %s" % (path, e))
+
+
+def intonation(bends, seconds):
+    """sox bend arguments from [start, cents, length] rows given as fractions of the word.
+
+    sox counts each bend's delay from the end of the one before, so the rows are chained.
+    """
+    if not bends:
+        return []
+    args, at = ["bend"], 0.0
+    for start, cents, length in bends:
+        if start < at:
+            raise BuildError("intonation bends overlap or run backwards")
+        args.append("%.3f,%d,%.3f" % ((start - at) * seconds, cents, length * seconds))
+        at = start + length
+    if at > 1.0:
+        raise BuildError("intonation bends run past the end of the word")
+    return args
+
+
 def speak(text, voice, work):
     """Festival's HTS voice, brightened, trimmed and returned at 44.1 kHz mono."""
     scm = os.path.join(work, "voice.scm")
@@ -222,11 +248,12 @@ def speak(text, voice, work):
     raw = os.path.join(work, "raw.wav")
     run(["text2wave", "-eval", scm, txt, "-o", raw])
     bright = os.path.join(work, "bright.wav")
-    # An optional pitch lift (in cents) for a brighter, younger voice: a matter of taste,
-    # so it is a knob in praise.json and off unless set.
+    # A pitch lift (in cents) makes the voice brighter and younger; the intonation bends
+    # widen her melody so that an exclamation rises and falls like a delighted child's.
     lift = ["pitch", str(voice["pitch_cents"])] if voice.get("pitch_cents") else []
-    run(["sox", "-R", "-D", raw, "-b", "16", bright, "remix", "-"] + lift + voice["brighten"]
-        + voice["dynamics"] + ["rate", "-v", str(RATE)])
+    run(["sox", "-R", "-D", raw, "-b", "16", bright, "remix", "-"] + lift
+        + intonation(voice.get("intonation", []), wav_seconds(raw)) + voice["brighten"]
+        + voice.get("deess", []) + voice["dynamics"] + ["rate", "-v", str(RATE)])
     _, ch, s = read_wav(bright)
     return to_mono(s, ch)
 

@@ -23,3 +23,6 @@ inline constexpr int kMakeupGlobalCount = 7;
 extern const MakeupGlobal kMakeupGlobals[kMakeupGlobalCount];
 
 void setMakeupGlobalsToLaunchValues();
+// The launch value and the name of one of the seven globals (1 and "" for any other address).
+int32_t makeupLaunchValue(const int32_t* global);
+const char* makeupGlobalName(const int32_t* global);

@@ -1,5 +1,8 @@
 // SceneManager: every change of screen goes through here. A switch drops the texture cache,
-// builds the target screen (its whole set-up runs now) and shows it at once.
+// builds the target screen (its whole set-up runs now) and shows it at once. Once a switch
+// is asked for, the screen being left takes no more touches and asks for no second switch,
+// and the new screen takes none in the frame the switch was asked in, so a double tap can
+// never switch twice or double the host calls.
 #pragma once
 
 #include <string>
@@ -19,11 +22,18 @@ class SceneManager {
   // Wraps `layer` in a new scene: the first scene if none runs yet, else the replacement.
   static void go(engine::Layer* layer);
 
+  // True when the running screen has already asked to be replaced.
+  static bool switchPending();
+
   // The switch itself, for any screen class with a static create().
   template <class Screen>
   static void switchTo(const char* name) {
     engine::Stage* stage = engine::Stage::current();
     if (!stage) return;
+    if (switchPending()) {
+      engine::logDebug("scenes", std::string("a switch is already under way; ") + name + " not built");
+      return;
+    }
     stage->purgeTextureCache();
     engine::Layer* layer = Screen::create();
     if (!layer) {

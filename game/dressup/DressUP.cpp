@@ -1,7 +1,26 @@
 #include "dressup/DressUP.h"
 
-namespace {
-constexpr StandInLook kLook{"DressUP_BG.jpg", {55, 875}};
-}  // namespace
+#include "dressup/DressUPCatalogue.h"
+#include "frame/Blink.h"
+#include "platform/InterfaceJNI.h"
 
-DressUP::DressUP() : StandInStation(kDressUPTraits, kLook) {}
+using namespace dressup;
+
+engine::Scene* DressUP::createScene() {
+  engine::Scene* scene = engine::Scene::create();
+  if (DressUP* layer = create()) scene->addChild(layer);
+  return scene;
+}
+
+bool DressUP::setUp() {
+  if (!setUpFrame()) return false;
+  addSprites();
+  restartBlink(*face, kDressUPBlink);
+  bindNavigation();
+  // She starts in saree 10 with the saree thumbnails popping in.
+  strip_.chooseCategory(1);
+  InterfaceJNI::BannerShow_Header();
+  startTwinkles();
+  InterfaceJNI::IntertialCall();
+  return true;
+}

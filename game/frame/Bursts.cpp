@@ -13,10 +13,6 @@ void ScreenLayer::CallPartical(engine::Vec2 point, const char* plistFile) {
   addChild(emitter, 50);
   emitter->setPosition(point);
   emitter->setScale(scaleMin);
-  // The field forgets the burst as it goes, so it never points at a freed emitter.
-  auto forget = [this, emitter] {
-    if (lastEmitter == emitter) lastEmitter = nullptr;
-  };
-  emitter->runAction(engine::Sequence::create({engine::DelayTime::create(traits_.burstLifetime),
-                                               engine::CallFunc::create(forget), engine::RemoveSelf::create()}));
+  emitter->runAction(
+      engine::Sequence::create({engine::DelayTime::create(traits_.burstLifetime), engine::RemoveSelf::create()}));
 }

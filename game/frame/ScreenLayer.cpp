@@ -20,17 +20,17 @@ ScreenLayer::ScreenLayer(const ScreenTraits& traits) : traits_(traits) {
 
 bool ScreenLayer::setUpFrame() {
   touchListener = engine::TouchListener::create();
-  touchListener->onTouchesBegan = [this](const engine::TouchList& t) { onTouchBegan(t); };
-  touchListener->onTouchesMoved = [this](const engine::TouchList& t) { onTouchMoved(t); };
-  touchListener->onTouchesEnded = [this](const engine::TouchList& t) { onTouchEnded(t); };
+  touchListener->onTouchesBegan = [this](const engine::TouchList& t) { handle(&ScreenLayer::onTouchBegan, t); };
+  touchListener->onTouchesMoved = [this](const engine::TouchList& t) { handle(&ScreenLayer::onTouchMoved, t); };
+  touchListener->onTouchesEnded = [this](const engine::TouchList& t) { handle(&ScreenLayer::onTouchEnded, t); };
+  // A press the system takes away (background, lost focus) ends like a lift, so a dragged
+  // tool is let go rather than left stuck to a finger that is gone.
+  touchListener->onTouchesCancelled = [this](const engine::TouchList& t) { handle(&ScreenLayer::onTouchEnded, t); };
   addTouchListener(touchListener);
+  locks_.attach(touchListener);
 
-  scales_ = ScaleFields::forWindow(winSize);
-  scaleX = scales_.scaleX;
-  scaleY = scales_.scaleY;
-  scaleMin = scales_.scaleMin;
-  scaleMean = scales_.scaleMean;
-  layoutOffsetY = traits_.layoutOffsetY;
+  static_cast<ScaleFields&>(*this) = ScaleFields::forWindow(winSize);
+  layoutOffsetY = traits_.layout.offsetY;
   return true;
 }
 
@@ -38,8 +38,25 @@ engine::Vec2 ScreenLayer::toLayerSpace(const engine::Touch& touch) const {
   return convertToNodeSpace(touch.getLocation());
 }
 
+void ScreenLayer::handle(void (ScreenLayer::*handler)(const engine::TouchList&), const engine::TouchList& touches) {
+  ++touchDepth_;
+  (this->*handler)(touches);
+  --touchDepth_;
+}
+
+void ScreenLayer::holdTouchesThisFrame() {
+  engine::Stage* stage = engine::Stage::current();
+  holdTouches_ = stage != nullptr;
+  if (stage) heldFrame_ = stage->frame();
+}
+
+bool ScreenLayer::touchHeld() const {
+  const engine::Stage* stage = engine::Stage::current();
+  return holdTouches_ && stage && stage->frame() == heldFrame_;
+}
+
 void ScreenLayer::onTouchBegan(const engine::TouchList& touches) {
-  if (touches.empty()) return;
+  if (touches.empty() || touchHeld()) return;
   // Only the first finger of the list counts, however many are down.
   touchPoint = toLayerSpace(touches.front());
   if (traits_.reactsToTouch) TouchOnSprite();
@@ -54,19 +71,14 @@ bool ScreenLayer::touchHits(const engine::Node* node) const {
   return node && node->boundingBox().containsPoint(touchPoint);
 }
 
-void ScreenLayer::TouchEnable(bool enabled) {
-  if (touchListener) touchListener->setEnabled(enabled);
-}
+void ScreenLayer::TouchEnable(bool enabled) { locks_.setEnabledNow(enabled); }
 
 void ScreenLayer::CallSound(const char* file) {
   // Effects do not ask "SoundOn": it is the music switch only.
   if (engine::Stage* stage = engine::Stage::current()) stage->audio().playEffect(file);
 }
 
-engine::Vec2 ScreenLayer::screenPoint(engine::Vec2 design) const {
-  const engine::Vec2 p = scales_.designPoint(design);
-  return {p.x, p.y + static_cast<float>(layoutOffsetY)};
-}
+engine::Vec2 ScreenLayer::screenPoint(engine::Vec2 design) const { return place(Place::Screen, design); }
 
 engine::Sprite* ScreenLayer::addBackground(const std::string& file, const std::string& fieldName) {
   engine::Sprite* bg = engine::Sprite::create(file);
@@ -100,8 +112,15 @@ void ScreenLayer::SoundCheck() {
 }
 
 bool ScreenLayer::toggleSoundIfTouched() {
+  if (!engine::Stage::current() || !touchHits(soundButton)) return false;
+  toggleSound();
+  runPressBounce(soundButton);
+  return true;
+}
+
+void ScreenLayer::toggleSound() {
   engine::Stage* stage = engine::Stage::current();
-  if (!stage || !touchHits(soundButton)) return false;
+  if (!stage || !soundButton) return;
   engine::Settings& settings = stage->settings();
   engine::AudioPlayer& audio = stage->audio();
   if (settings.getBool(kSoundOnKey)) {
@@ -116,11 +135,10 @@ bool ScreenLayer::toggleSoundIfTouched() {
     if (!audio.isBackgroundMusicPlaying()) audio.resumeBackgroundMusic();
     soundButton->setTexture(kMusicOnImage);
   }
-  runPressBounce(soundButton);
-  return true;
 }
 
 void ScreenLayer::runPressBounce(engine::Node* button) {
-  button->runAction(engine::Sequence::create({engine::ScaleTo::create(kBounceSeconds, scales_.scaledMin(kBounceDepth)),
+  if (!button) return;
+  button->runAction(engine::Sequence::create({engine::ScaleTo::create(kBounceSeconds, scaledMin(kBounceDepth)),
                                               engine::ScaleTo::create(kBounceSeconds, scaleMin)}));
 }

@@ -1,21 +1,23 @@
-// ScreenLayer: the frame every screen is built on — construction, scale fields, the one-finger
-// touch wiring, effect sounds, particle bursts, the music button and the press bounce. A
-// screen supplies its traits (ScreenTraits) and its own set-up.
+// ScreenLayer: the frame every screen is built on — construction, scale fields (held once, as
+// the layer's own fields), placement, the one-finger touch wiring and its numbered locks,
+// effect sounds, particle bursts, the music button and the press bounce. A screen supplies
+// its traits (ScreenTraits) and its own set-up.
 #pragma once
 
 #include <string>
 
+#include "engine/core/WeakPtr.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "frame/Placement.h"
 #include "frame/ScaleFields.h"
 #include "frame/ScreenTraits.h"
+#include "frame/TouchLocks.h"
 
-namespace engine {
-class ParticleEmitter;
-}
+#include "engine/particles/ParticleEmitter.h"
 
-class ScreenLayer : public engine::Layer {
+class ScreenLayer : public engine::Layer, protected ScaleFields {
  public:
   explicit ScreenLayer(const ScreenTraits& traits);
 
@@ -30,9 +32,32 @@ class ScreenLayer : public engine::Layer {
 
   const char* className() const override { return traits_.className; }
   const ScreenTraits& traits() const { return traits_; }
-  const ScaleFields& scales() const { return scales_; }
+  const ScaleFields& scales() const { return *this; }
+  Placement placement() const { return {scales(), traits_.layout}; }
+  // A design point by one of the placement rules.
+  engine::Vec2 place(Place rule, engine::Vec2 design) const { return placement().at(rule, design); }
+  // The anchored operations with this screen's constants (Layout::figure and ::panel).
+  engine::Vec2 GetPositionMinLady(engine::Vec2 design) const { return placement().lady(design); }
+  engine::Vec2 GetPositionMinLeftPanel(engine::Vec2 design) const { return placement().leftPanel(design); }
 
+  // At once, overriding every lock.
   void TouchEnable(bool enabled);
+  TouchLocks& touchLocks() { return locks_; }
+  // Numbered locks (TouchLocks): a stale release never lifts a newer lock.
+  int lockTouch() { return locks_.lock(); }
+  void releaseTouch(int number) { locks_.release(number); }
+  // Releases `number` after `seconds` by an action on this layer tagged TouchLocks::kReleaseTag.
+  void releaseTouchAfter(int number, double seconds) { locks_.releaseAfter(*this, number, seconds); }
+  int lockTouchFor(double seconds) { return locks_.lockFor(*this, seconds); }
+  // A switch away from this screen was asked for: no touch reaches it any more.
+  void leaveScreen() { locks_.seal(); }
+  bool isLeaving() const { return locks_.sealed(); }
+  // This screen replaces one whose switch was asked for in this frame: touches of the same
+  // frame were meant for the old screen, so they reach neither.
+  void holdTouchesThisFrame();
+  // True while a screen's touch handler runs: a switch asked now came from a finger.
+  static bool handlingTouch() { return touchDepth_ > 0; }
+
   void CallSound(const char* file);
   void CallPartical(engine::Vec2 point, const char* plistFile);
   void SoundCheck();
@@ -40,6 +65,18 @@ class ScreenLayer : public engine::Layer {
   engine::Vec2 touchPointValue() const { return touchPoint; }
   engine::TouchListener* listener() const { return touchListener; }
   engine::Sprite* soundButtonSprite() const { return soundButton; }
+  engine::ParticleEmitter* lastBurst() const { return lastEmitter.get(); }
+
+  // Building blocks the shared station components use.
+  // A sprite at scaleMin, placed and added; `fieldName` names it in tree dumps.
+  engine::Sprite* addSprite(const std::string& file, engine::Vec2 position, const std::string& fieldName,
+                            int zOrder = 0);
+  // Creates `soundButton` and shows the saved music state on it.
+  engine::Sprite* addSoundButton(engine::Vec2 position);
+  // Music off if on, on if off; remembers the choice.
+  void toggleSound();
+  // Scale to 0.92 x scaleMin and back, 0.15 s each, beside whatever the button runs.
+  void runPressBounce(engine::Node* button);
 
  protected:
   // The screen's own content; starts with setUpFrame().
@@ -56,30 +93,33 @@ class ScreenLayer : public engine::Layer {
   engine::Vec2 screenPoint(engine::Vec2 design) const;
   // A full-window background from `file`.
   engine::Sprite* addBackground(const std::string& file, const std::string& fieldName);
-  // A sprite at scaleMin, placed and added; `fieldName` names it in tree dumps.
-  engine::Sprite* addSprite(const std::string& file, engine::Vec2 position, const std::string& fieldName,
-                            int zOrder = 0);
-  // Creates `soundButton` and shows the saved music state on it.
-  engine::Sprite* addSoundButton(engine::Vec2 position);
-  // Music off if on, on if off; remembers the choice. True when the touch hit the button.
+  // The sound toggle with its press bounce when the touch hit the button; true then.
   bool toggleSoundIfTouched();
-  void runPressBounce(engine::Node* button);
   engine::Vec2 toLayerSpace(const engine::Touch& touch) const;
   bool touchHits(const engine::Node* node) const;
 
-  // Frame fields, value-initialised: every screen starts from the same clean state.
-  engine::Size winSize;
-  float scaleX = 0;
-  float scaleY = 0;
-  float scaleMin = 0;
-  float scaleMean = 0;
+  // Frame fields, value-initialised: every screen starts from the same clean state. The
+  // scale fields (winSize, scaleX, scaleY, scaleMin, scaleMean) come from ScaleFields; as
+  // before, within a screen the names mean the fields, not the node's own scale.
+  using ScaleFields::scaleMean;
+  using ScaleFields::scaleMin;
+  using ScaleFields::scaleX;
+  using ScaleFields::scaleY;
+  using ScaleFields::winSize;
   engine::Vec2 touchPoint;
-  engine::ParticleEmitter* lastEmitter = nullptr;
+  // Reads as null once the burst has removed itself or was removed by anyone else.
+  engine::WeakPtr<engine::ParticleEmitter> lastEmitter;
   engine::TouchListener* touchListener = nullptr;
   engine::Sprite* soundButton = nullptr;
   int layoutOffsetY = 0;
 
  private:
+  bool touchHeld() const;
+  void handle(void (ScreenLayer::*handler)(const engine::TouchList&), const engine::TouchList& touches);
+
+  static inline int touchDepth_ = 0;
   const ScreenTraits& traits_;
-  ScaleFields scales_;
+  TouchLocks locks_;
+  bool holdTouches_ = false;
+  uint64_t heldFrame_ = 0;
 };

@@ -2,19 +2,25 @@
 // written once.
 #pragma once
 
+#include "frame/Placement.h"
+
 struct ScreenTraits {
-  const char* className;
+  const char* className = "";
   // Whether a touch-begin goes on to the screen's TouchOnSprite (the splash only records it).
-  bool reactsToTouch;
+  bool reactsToTouch = true;
   // Seconds a CallPartical burst stays before it removes itself (0: bursts unused).
-  double burstLifetime;
-  // Window pixels added to the y of most placements (Spa, MakeUp).
-  int layoutOffsetY;
-  bool hasSoundButton;
+  double burstLifetime = 0.0;
+  bool hasSoundButton = false;
+  // The placement rules' constants, layoutOffsetY among them.
+  Layout layout{};
 };
 
-inline constexpr ScreenTraits kLoadingScreenTraits{"LoadingScreen", false, 0.0, 0, false};
-inline constexpr ScreenTraits kMainMenuTraits{"MainMenu", true, 2.0, 0, false};
-inline constexpr ScreenTraits kSpaTraits{"Spa", true, 2.0, 60, true};
-inline constexpr ScreenTraits kMakeUpTraits{"MakeUp", true, 3.0, 60, true};
-inline constexpr ScreenTraits kDressUPTraits{"DressUP", true, 3.0, 0, true};
+inline constexpr ScreenTraits kLoadingScreenTraits{.className = "LoadingScreen", .reactsToTouch = false};
+inline constexpr ScreenTraits kMainMenuTraits{
+    .className = "MainMenu", .burstLifetime = 2.0, .layout = kMainMenuLayout};
+inline constexpr ScreenTraits kSpaTraits{
+    .className = "Spa", .burstLifetime = 3.0, .hasSoundButton = true, .layout = kSpaLayout};
+inline constexpr ScreenTraits kMakeUpTraits{
+    .className = "MakeUp", .burstLifetime = 3.0, .hasSoundButton = true, .layout = kMakeUpLayout};
+inline constexpr ScreenTraits kDressUPTraits{
+    .className = "DressUP", .burstLifetime = 3.0, .hasSoundButton = true, .layout = kDressUPLayout};

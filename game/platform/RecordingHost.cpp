@@ -10,6 +10,7 @@ void RecordingHost::call(std::string_view hostMethod) {
     entry.seconds = stage->seconds();
   }
   calls_.push_back(std::move(entry));
+  banner_ = bannerAfter(banner_, hostMethod);
 }
 
 std::vector<std::string> RecordingHost::methods() const {

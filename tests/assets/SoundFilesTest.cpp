@@ -20,6 +20,7 @@
 
 #include "support/AssetManifest.h"
 #include "support/GameFileNames.h"
+#include "support/Loudness.h"
 #include "support/TestImages.h"
 
 namespace {
@@ -261,6 +262,28 @@ TEST_F(SoundFiles, GeneratorIsDeterministic) {
     const std::string again((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
     EXPECT_FALSE(again.empty()) << n;
     EXPECT_TRUE(built == again) << n << " differs between two builds";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Praise must stand out over the menu music as the game plays them together (both at full
+// volume), by about 6 LU: clearly heard, never a shout.
+TEST_F(SoundFiles, PraiseIsHeardClearlyOverTheMusic) {
+  const std::vector<SoundRow> music = RowsWhere(true);
+  ASSERT_EQ(music.size(), 1u);
+  Pcm background;
+  if (!Decode(music[0].name, background)) return;
+  const double musicLufs = testing_support::integratedLufs(background.samples, background.rate, background.channels);
+  for (const SoundRow& row : RowsWhere(false)) {
+    if (row.kind != "praise") continue;
+    Pcm voice;
+    if (!Decode(row.name, voice)) continue;
+    const double over = testing_support::momentaryMaxLufs(voice.samples, voice.rate, voice.channels) - musicLufs;
+    EXPECT_GE(over, 4.5) << row.name << " is only " << over << " LU over the music";
+    EXPECT_LE(over, 8.5) << row.name << " is " << over << " LU over the music";
   }
 }
 

@@ -4,7 +4,9 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -18,6 +20,25 @@ int runPlayer(const std::string& args, const std::string& environment = "") {
   const std::string command = environment + " " + std::string(MAKEOVER_PLAYER) + " " + args + " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct PlayerOutcome {
+  int code = -1;
+  std::string output;  // stdout and stderr
+};
+
+// `shell` runs first in the same shell, e.g. "ulimit -f 0".
+PlayerOutcome runPlayerShowing(const std::string& args, const std::string& environment = "", const std::string& shell = ":") {
+  const std::string command =
+      "sh -c '" + shell + "; exec " + environment + " " + std::string(MAKEOVER_PLAYER) + " " + args + " 2>&1'";
+  PlayerOutcome run;
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
 }
 
 class PlayerRun : public ::testing::Test {
@@ -48,13 +69,15 @@ TEST_F(PlayerRun, AScriptedSessionReachesTheSpaAndDumpsWhatHappened) {
   EXPECT_EQ(state["time"]["frames"], 337);
   EXPECT_EQ(state["settings"]["SoundOn"], true);
   EXPECT_EQ(state["globals"]["Lip_OnLady_IndexMain"], 8);
-  ASSERT_EQ(state["host"].size(), 2u);
+  ASSERT_EQ(state["host"].size(), 5u) << "the splash's, the menu's and the spa's three";
+  EXPECT_EQ(state["host"][4]["method"], "ImagePermission");
   EXPECT_EQ(state["host"][1]["method"], "BannerHide");
   EXPECT_EQ(state["host"][1]["frame"], 270);
   bool chimed = false;
   for (const auto& r : state["audio"]) chimed = chimed || r["file"] == "shine_sound_1.mp3";
   EXPECT_TRUE(chimed);
   EXPECT_EQ(state["tree"]["class"], "Scene");
+  EXPECT_EQ(state["banner"], "none") << "the splash and the menu hide the banner";
 }
 
 TEST_F(PlayerRun, AShotSavesTheWindowsPixels) {
@@ -95,14 +118,53 @@ TEST_F(PlayerRun, TheGameHoldsStillInTheBackgroundWhileTheScriptWaits) {
   EXPECT_EQ(nlohmann::json::parse(backIn)["scene"], "MainMenu") << "and hands over 4.5 s of shown time later";
 }
 
+struct ExitCase {
+  const char* label;
+  std::string args;
+  int code;
+  const char* says = "";       // a line the player must print
+  std::string environment = "";
+  std::string shell = ":";
+};
+
 TEST_F(PlayerRun, ExitCodesMeanSomething) {
-  EXPECT_EQ(runPlayer("--help"), 0);
-  EXPECT_EQ(runPlayer("--no-such-option"), 2);
-  EXPECT_EQ(runPlayer(common() + " --script " + write("bad.txt", "wait 1\ntapp 1 2\n")), 2);
-  EXPECT_EQ(runPlayer(common() + " --script " + (dir.path() / "missing.txt").string()), 2);
-  EXPECT_EQ(runPlayer(common() + " --frames 10"), 0);
-  EXPECT_EQ(runPlayer("--frames 10 --data-dir " + dir.str(), "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11"), 2)
-      << "a window with no display";
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY";
+  const std::string aFile = write("a-file", "x");
+  const std::string shotTo = write("shoot.txt", "wait 0.1\nshot " + (dir.path() / "a-file" / "p.png").string() + "\n");
+  const std::string shotToDevice = write("device.txt", "wait 0.1\nshot /dev/full\n");
+  const std::string shotOnFullDisk = write("full.txt", "wait 0.1\nshot " + (dir.path() / "p.png").string() + "\n");
+  const std::filesystem::path fresh = dir.path() / "new" / "data";
+  const ExitCase cases[] = {
+      {"help", "--help", 0, "cancel [FINGER]"},
+      {"unknown option", "--no-such-option", 2, "unknown option"},
+      {"bad script line", common() + " --script " + write("bad.txt", "wait 1\ntapp 1 2\n"), 2, "bad.txt:2:"},
+      {"missing script", common() + " --script " + (dir.path() / "missing.txt").string(), 2, "cannot read"},
+      {"script is a folder", common() + " --script " + dir.str(), 2, "is a folder"},
+      {"script has no name", common() + " --script ''", 2, "needs a value"},
+      {"endless script", common() + " --script /dev/zero", 2, "not a script"},
+      {"assets folder missing", "--headless --assets " + (dir.path() / "nope").string(), 2, "does not exist"},
+      {"assets is a file", "--headless --assets " + aFile, 2, "is not a folder"},
+      {"data folder made", "--headless --frames 5 --assets " MAKEOVER_ASSET_DIR " --data-dir " + fresh.string(), 0},
+      {"data folder cannot be made", "--headless --frames 5 --assets " MAKEOVER_ASSET_DIR " --data-dir " + aFile + "/d", 1,
+       "cannot create the data folder"},
+      {"a plain headless run", common() + " --frames 10", 0},
+      {"no display server", "--frames 10 --assets " MAKEOVER_ASSET_DIR " --data-dir " + dir.str(), 1, "no display",
+       noDisplay + " SDL_VIDEODRIVER=x11"},
+      {"only SDL's invisible window", "--frames 10 --assets " MAKEOVER_ASSET_DIR " --data-dir " + dir.str(), 1,
+       "no display", noDisplay + " -u SDL_VIDEODRIVER"},
+      {"shot into a folder that cannot exist", common() + " --script " + shotTo, 1, "picture not saved"},
+      {"shot onto a device", common() + " --script " + shotToDevice, 1, "is not a regular file"},
+      {"shot on a full disk", common() + " --script " + shotOnFullDisk, 1, "File too large", "",
+       "ulimit -f 0; trap \"\" XFSZ"},
+  };
+  for (const ExitCase& c : cases) {
+    const PlayerOutcome run = runPlayerShowing(c.args, c.environment, c.shell);
+    EXPECT_EQ(run.code, c.code) << c.label << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.label << " should say '" << c.says << "'\n" << run.output;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(fresh));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "p.png")) << "no half picture is left on a full disk";
 }
 
 }  // namespace

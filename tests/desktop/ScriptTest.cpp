@@ -22,6 +22,17 @@ TEST(Script, BadLinesNameTheFileLineAndProblem) {
       {"drag 1 2 3 4\n", "s.txt:1: 'drag' takes 5 argument(s), got 4"},
       {"shot\n", "s.txt:1: 'shot' takes 1 argument(s), got 0"},
       {"quit now\n", "s.txt:1: 'quit' takes 0 argument(s), got 1"},
+      {"down 1\n", "s.txt:1: 'down' takes 2 or 3 argument(s), got 1"},
+      {"up 1 2 3 4\n", "s.txt:1: 'up' takes 2 or 3 argument(s), got 4"},
+      {"move 1 2 10\n", "s.txt:1: finger '10' is not a whole number from 0 to 9"},
+      {"down 1 2 -1\n", "s.txt:1: finger '-1' is not a whole number from 0 to 9"},
+      {"up 1 2 1.5\n", "s.txt:1: finger '1.5' is not a whole number from 0 to 9"},
+      {"cancel 0 1\n", "s.txt:1: 'cancel' takes 0 or 1 argument(s), got 2"},
+      {"cancel x\n", "s.txt:1: finger 'x' is not a whole number from 0 to 9"},
+      {"tap 1 2 1\n", "s.txt:1: 'tap' takes 2 argument(s), got 3"},
+      {"tap 1e39 2\n", "s.txt:1: coordinate '1e39' is out of range"},
+      {"drag 0 0 1 -2000000 1\n", "s.txt:1: coordinate '-2000000' is out of range"},
+      {"drag 0 0 1 1 3000\ndrag 0 0 1 1 600.1\n", "s.txt:2: the drags add up to more than an hour"},
   };
   for (const BadLine& c : cases) {
     const ScriptParse parsed = parseScript(c.text, "s.txt");
@@ -37,6 +48,42 @@ TEST(Script, CommentsAndBlankLinesAreSkipped) {
   EXPECT_EQ(parsed.commands[0].op, ScriptOp::Wait);
   EXPECT_EQ(parsed.commands[0].line, 3);
   EXPECT_EQ(parsed.commands[1].op, ScriptOp::Quit);
+}
+
+TEST(Script, TouchCommandsTakeAnOptionalFinger) {
+  struct Case {
+    const char* line;
+    ScriptOp op;
+    int finger;
+    engine::Vec2 point;
+  };
+  const Case cases[] = {
+      {"down 1 2", ScriptOp::Down, 0, {1, 2}},   {"down 1 2 3", ScriptOp::Down, 3, {1, 2}},
+      {"move 5 6 9", ScriptOp::Move, 9, {5, 6}}, {"up 7 8 0", ScriptOp::Up, 0, {7, 8}},
+      {"cancel", ScriptOp::Cancel, 0, {0, 0}},   {"cancel 2", ScriptOp::Cancel, 2, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    const ScriptParse parsed = parseScript(c.line, "s");
+    ASSERT_EQ(parsed.error, "") << c.line;
+    ASSERT_EQ(parsed.commands.size(), 1u);
+    EXPECT_EQ(parsed.commands[0].op, c.op) << c.line;
+    EXPECT_EQ(parsed.commands[0].finger, c.finger) << c.line;
+    EXPECT_EQ(parsed.commands[0].a, c.point) << c.line;
+  }
+}
+
+TEST(Script, AFileThatIsNoScriptIsRefusedBeforeAnythingRuns) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "the script's file name is empty"},
+      {"/tmp", "/tmp: is a folder, not a script"},
+      {"/dev/zero", "/dev/zero: longer than 4 MiB, not a script"},
+      {"/no/such/script", "/no/such/script: cannot read the script"},
+  };
+  for (const auto& [path, error] : cases) {
+    const ScriptParse loaded = loadScript(path);
+    EXPECT_EQ(loaded.error, error) << path;
+    EXPECT_TRUE(loaded.commands.empty());
+  }
 }
 
 TEST(Script, ScheduleTurnsCommandsIntoTimedTouches) {
@@ -60,6 +107,9 @@ TEST(Options, BadUsageIsExplained) {
       {{"--frames"}, "option --frames needs a value"},
       {{"--seed", "-3"}, "bad seed '-3' (expected a whole number)"},
       {{"--fast"}, "unknown option '--fast'"},
+      {{"--script", ""}, "option --script needs a value, got ''"},
+      {{"--assets", ""}, "option --assets needs a value, got ''"},
+      {{"--data-dir", ""}, "option --data-dir needs a value, got ''"},
   };
   for (const auto& [args, error] : cases) EXPECT_EQ(parseOptions(args).error, error);
 }

@@ -54,6 +54,37 @@ INSTANTIATE_TEST_SUITE_P(
                                    {6, 12, 18, 24, 30, 36, 42, 48, 54, 60}}),
     [](const ::testing::TestParamInfo<SequenceCase>& param) { return "case" + std::to_string(param.index); });
 
+struct DelayCase {
+  double seconds;
+  uint64_t frame;  // the first frame at least `seconds` of running time after the start
+};
+
+void PrintTo(const DelayCase& c, std::ostream* os) { *os << c.seconds << " s"; }
+
+class TimersAndDelays : public testing_support::StageTest, public ::testing::WithParamInterface<DelayCase> {};
+
+// Timers take their delay as a float, so 0.1 arrives as 0.100000001...: it must still mean six
+// frames, as it does for a delay action.
+TEST_P(TimersAndDelays, FireOnTheSameFrame) {
+  const DelayCase& c = GetParam();
+  Scene* scene = showScene();
+  uint64_t timerOn = 0, actionOn = 0;
+  scene->scheduleOnce([&] { timerOn = stage->frame(); }, static_cast<float>(c.seconds));
+  scene->runAction(Sequence::create({DelayTime::create(c.seconds), CallFunc::create([&] { actionOn = stage->frame(); })}));
+  step(static_cast<int>(c.frame) + 3);
+  EXPECT_EQ(actionOn, c.frame);
+  EXPECT_EQ(timerOn, c.frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TimersAndDelays,
+                         ::testing::Values(DelayCase{.seconds = 0.1, .frame = 6}, DelayCase{.seconds = 0.2, .frame = 12},
+                                           DelayCase{.seconds = 0.3, .frame = 18}, DelayCase{.seconds = 0.5, .frame = 30},
+                                           DelayCase{.seconds = 0.81, .frame = 49}, DelayCase{.seconds = 0.98, .frame = 59},
+                                           DelayCase{.seconds = 1.0, .frame = 60}, DelayCase{.seconds = 3.9, .frame = 234},
+                                           DelayCase{.seconds = 4.5, .frame = 270}, DelayCase{.seconds = 4.9, .frame = 294},
+                                           DelayCase{.seconds = 0.0, .frame = 1}, DelayCase{.seconds = 0.001, .frame = 1}),
+                         [](const ::testing::TestParamInfo<DelayCase>& param) { return "case" + std::to_string(param.index); });
+
 using ActionRuns = testing_support::StageTest;
 
 TEST_F(ActionRuns, ASceneBuiltEarlyCountsFromTheFrameAfterItIsShown) {

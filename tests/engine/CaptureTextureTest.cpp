@@ -1,23 +1,24 @@
 // Capture texture on the software renderer: the saved PNG is what the screen would show, pixel
-// for pixel, and a save that fails never calls back and never harms the previous file.
+// for pixel; a background save reports back once, on a later frame, only after the file is in
+// place; a save that fails says so and never harms the previous file.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/render/CaptureTexture.h"
+#include "engine/render/PictureSaver.h"
 #include "engine/scene/Sprite.h"
-#include "engine/storage/AtomicFile.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/StageFixture.h"
 
 using namespace engine;
 using testing_support::LogCapture;
+using testing_support::readImage;
 using testing_support::writePng;
 using testing_support::writeSplitPng;
 
@@ -27,29 +28,33 @@ constexpr Color kRed{255, 0, 0, 255};
 constexpr Color kBlue{0, 0, 255, 255};
 constexpr Color kGreen{0, 255, 0, 255};
 
-Image loadPng(const std::string& path) {
-  Image image;
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) return image;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  image.width = rgba->w;
-  image.height = rgba->h;
-  image.rgba.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(image.rgba.data() + static_cast<std::size_t>(y * rgba->w * 4),
-                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
-  }
-  SDL_FreeSurface(rgba);
-  return image;
-}
-
 std::string readBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
 }
+
+std::vector<std::string> filesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  return names;
+}
+
+using testing_support::FullDisk;
+
+struct Completion {
+  int calls = 0;
+  bool ok = false;
+  std::string path;
+  std::function<void(bool, const std::string&)> callback() {
+    return [this](bool success, const std::string& fullPath) {
+      ++calls;
+      ok = success;
+      path = fullPath;
+    };
+  }
+};
 
 class CaptureTest : public testing_support::StageTest {
  protected:
@@ -76,17 +81,23 @@ class CaptureTest : public testing_support::StageTest {
     return c;
   }
 
+  std::filesystem::path target() const { return data.path() / "screeshot.png"; }
+
   Scene* scene = nullptr;
 };
 
 TEST_F(CaptureTest, SavedPngIsThePictureReadBackPixelForPixel) {
-  CaptureTexture* c = capture();
+  const Ptr<CaptureTexture> c = capture();
   Image drawn;
   ASSERT_TRUE(c->readPixels(drawn));
-  std::string saved;
-  ASSERT_TRUE(c->saveToFile("screeshot.png", [&](const std::string& path) { saved = path; }));
-  EXPECT_EQ(saved, (data.path() / "screeshot.png").string());
-  const Image back = loadPng(saved);
+  Completion done;
+  c->saveToFileAsync("screeshot.png", done.callback());
+  EXPECT_EQ(done.calls, 0) << "never inside the request";
+  step();
+  ASSERT_EQ(done.calls, 1) << "by default the next step waits for the file";
+  EXPECT_TRUE(done.ok);
+  EXPECT_EQ(done.path, target().string());
+  const Image back = readImage(done.path);
   ASSERT_EQ(back.width, 64);
   ASSERT_EQ(back.height, 48);
   EXPECT_TRUE(back.rgba == drawn.rgba);
@@ -98,7 +109,14 @@ TEST_F(CaptureTest, SavedPngIsThePictureReadBackPixelForPixel) {
   const Color half = back.at(50, 48 - 8);
   EXPECT_EQ(half.g, 255);
   EXPECT_NEAR(half.a, 128, 1) << "alpha is kept";
-  EXPECT_FALSE(std::filesystem::exists(temporaryPathFor(saved)));
+  EXPECT_EQ(filesIn(data.path()), std::vector<std::string>{"screeshot.png"}) << "no temporary file is left";
+
+  step(3);
+  EXPECT_EQ(done.calls, 1) << "exactly once";
+
+  std::string syncPath;
+  ASSERT_TRUE(c->saveToFile("again.png", [&](const std::string& path) { syncPath = path; }));
+  EXPECT_TRUE(readImage(syncPath).rgba == drawn.rgba) << "the synchronous save writes the same picture";
 }
 
 TEST_F(CaptureTest, CapturedPixelsAreWhatTheScreenShows) {
@@ -131,26 +149,81 @@ TEST_F(CaptureTest, NodeDeepInTheTreeIsCapturedWhereItIsOnScreen) {
   EXPECT_EQ(out.at(15, 18).a, 0) << "only the node asked for is drawn";
 }
 
-TEST_F(CaptureTest, FailedSaveDoesNotCallBackAndLeavesTheOldFileIntact) {
-  CaptureTexture* c = capture();
-  ASSERT_TRUE(c->saveToFile("screeshot.png", nullptr));
-  const auto file = data.path() / "screeshot.png";
-  const std::string before = readBytes(file);
-
-  // The folder refuses new files: by permissions where they apply, and in any case by
-  // something standing where the temporary file must go (root ignores permissions).
-  const auto blocker = std::filesystem::path(temporaryPathFor(file.string()));
-  std::filesystem::create_directories(blocker / "busy");
-  std::filesystem::permissions(data.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+// The picture is taken at the request: what the scene or the capture do afterwards, even
+// going away, does not reach the file.
+TEST_F(CaptureTest, SaveOwnsThePixelsItWasAskedFor) {
+  Ptr<CaptureTexture> c = capture();
+  Image first;
+  ASSERT_TRUE(c->readPixels(first));
+  Completion done;
+  c->saveToFileAsync("screeshot.png", done.callback());
   scene->removeAllChildren();
-  CaptureTexture* empty = capture();
+  c->begin({0, 0, 0, 255});
+  c->end();
+  c.reset();
+  step();
+  ASSERT_EQ(done.calls, 1);
+  EXPECT_TRUE(done.ok);
+  EXPECT_TRUE(readImage(target()).rgba == first.rgba);
+}
+
+TEST_F(CaptureTest, TwoSavesInARowLeaveTheSecondPictureAndReportInOrder) {
+  std::vector<std::string> order;
+  capture()->saveToFileAsync("screeshot.png", [&](bool ok, const std::string&) { order.push_back(ok ? "1" : "1x"); });
+  scene->removeAllChildren();
+  CaptureTexture* second = capture();
+  Image empty;
+  ASSERT_TRUE(second->readPixels(empty));
+  second->saveToFileAsync("screeshot.png", [&](bool ok, const std::string&) { order.push_back(ok ? "2" : "2x"); });
+  step();
+  EXPECT_EQ(order, (std::vector<std::string>{"1", "2"}));
+  EXPECT_TRUE(readImage(target()).rgba == empty.rgba);
+}
+
+// Drawing on a window must never wait for the disk: the completion comes on a step after the
+// file is written, or at once when a test or tool asks for the pending saves.
+TEST_F(CaptureTest, WindowedDeliveryRunsWhenAskedAtAFrameBoundary) {
+  StageOptions options;
+  options.width = 64;
+  options.height = 48;
+  options.files = FileLocations(assets.str(), data.str());
+  options.windowFactory = createOffscreenWindow;
+  options.saveDelivery = SaveDelivery::WhenWritten;
+  stage.reset();
+  stage = std::make_unique<Stage>(std::move(options));
+  stage->createWindow("test");
+  scene = showScene();
+  Completion done;
+  capture()->saveToFileAsync("screeshot.png", done.callback());
+  EXPECT_EQ(stage->pictureSaver().pending(), 1u);
+  stage->finishPendingSaves();
+  EXPECT_EQ(done.calls, 1);
+  EXPECT_TRUE(done.ok);
+  EXPECT_EQ(stage->pictureSaver().pending(), 0u);
+  EXPECT_EQ(readImage(target()).width, 64);
+}
+
+TEST_F(CaptureTest, FailedWriteReportsFailureAndLeavesTheOldFileByteForByte) {
+  ASSERT_TRUE(capture()->saveToFile("screeshot.png", nullptr));
+  const std::string before = readBytes(target());
+  scene->removeAllChildren();
+  const Ptr<CaptureTexture> other = capture();
+
   LogCapture log;
-  bool called = false;
-  EXPECT_FALSE(empty->saveToFile("screeshot.png", [&](const std::string&) { called = true; }));
-  std::filesystem::permissions(data.path(), std::filesystem::perms::owner_all);
-  EXPECT_FALSE(called);
-  EXPECT_EQ(log.count("not saved"), 1u);
-  EXPECT_EQ(readBytes(file), before);
+  Completion done;
+  bool syncCalled = false;
+  {
+    FullDisk full;
+    other->saveToFileAsync("screeshot.png", done.callback());
+    stage->finishPendingSaves();
+    EXPECT_FALSE(other->saveToFile("screeshot.png", [&](const std::string&) { syncCalled = true; }));
+  }
+  EXPECT_EQ(done.calls, 1);
+  EXPECT_FALSE(done.ok) << "a failure is never reported as success";
+  EXPECT_FALSE(syncCalled);
+  EXPECT_EQ(log.count("not saved"), 2u) << "one line for each failed save";
+  EXPECT_EQ(readBytes(target()), before);
+  EXPECT_EQ(filesIn(data.path()), std::vector<std::string>{"screeshot.png"}) << "no temporary file is left";
 }
 
 struct BadTarget {
@@ -159,7 +232,7 @@ struct BadTarget {
   std::string name;
 };
 
-TEST_F(CaptureTest, SaveWithNowhereToWriteDoesNotCallBack) {
+TEST_F(CaptureTest, SaveWithNowhereToWriteReportsFailure) {
   testing_support::writeBytes(data.path() / "plain-file", "x");
   const BadTarget cases[] = {
       {"folder under a plain file", "plain-file/sub", "screeshot.png"},
@@ -167,33 +240,53 @@ TEST_F(CaptureTest, SaveWithNowhereToWriteDoesNotCallBack) {
       {"name reaching outside", "", "../screeshot.png"},
       {"absolute name", "", "/tmp/screeshot.png"},
   };
-  CaptureTexture* c = capture();
+  const Ptr<CaptureTexture> c = capture();
   for (const BadTarget& t : cases) {
     stage->files().setWritableDir((data.path() / t.writableDir).string());
     LogCapture log;
+    Completion done;
+    c->saveToFileAsync(t.name, done.callback());
+    step();
+    EXPECT_EQ(done.calls, 1) << t.label;
+    EXPECT_FALSE(done.ok) << t.label;
     bool called = false;
     EXPECT_FALSE(c->saveToFile(t.name, [&](const std::string&) { called = true; })) << t.label;
     EXPECT_FALSE(called) << t.label;
-    EXPECT_EQ(log.lines().size(), 1u) << t.label;
+    EXPECT_EQ(log.lines().size(), 2u) << t.label;
   }
   stage->files().setWritableDir("");
-  bool called = false;
-  EXPECT_FALSE(c->saveToFile("screeshot.png", [&](const std::string&) { called = true; }));
-  EXPECT_FALSE(called) << "no writable folder at all";
+  Completion done;
+  c->saveToFileAsync("screeshot.png", done.callback());
+  step();
+  EXPECT_EQ(done.calls, 1);
+  EXPECT_FALSE(done.ok) << "no writable folder at all";
 }
 
 TEST_F(CaptureTest, WithoutPixelsThereIsNothingToSave) {
   makeStage(createNullWindow, 64, 48);
-  CaptureTexture* c = CaptureTexture::create(64, 48);
+  const Ptr<CaptureTexture> c = CaptureTexture::create(64, 48);
   c->begin();
   c->draw(showScene());
   c->end();
   LogCapture log;
-  bool called = false;
-  EXPECT_FALSE(c->saveToFile("screeshot.png", [&](const std::string&) { called = true; }));
-  EXPECT_FALSE(called);
-  EXPECT_EQ(log.lines().size(), 1u);
-  EXPECT_FALSE(std::filesystem::exists(data.path() / "screeshot.png"));
+  Completion done;
+  c->saveToFileAsync("screeshot.png", done.callback());
+  step();
+  EXPECT_EQ(done.calls, 1);
+  EXPECT_FALSE(done.ok);
+  EXPECT_FALSE(c->saveToFile("screeshot.png", nullptr));
+  EXPECT_EQ(log.lines().size(), 2u);
+  EXPECT_FALSE(std::filesystem::exists(target()));
+}
+
+// A stage going away finishes the file it was writing, but the game that asked is gone too.
+TEST_F(CaptureTest, StageGoingAwayFinishesTheFileWithoutCallingBack) {
+  Completion done;
+  capture()->saveToFileAsync("screeshot.png", done.callback());
+  stage.reset();
+  EXPECT_EQ(done.calls, 0);
+  EXPECT_EQ(readImage(target()).width, 64);
+  EXPECT_EQ(filesIn(data.path()), std::vector<std::string>{"screeshot.png"});
 }
 
 TEST(CaptureSize, RefusesSizesNoDeviceCanHold) {

@@ -180,6 +180,20 @@ TEST_F(SceneGraph, SwappingASpritesImageKeepsItsPlaceAndTakesTheNewSize) {
   EXPECT_EQ(s->anchorPoint(), (Vec2{0.5f, 0.5f}));
 }
 
+TEST_F(SceneGraph, OpacityFromACounterIsClampedToTheByteRange) {
+  struct Case {
+    int value;
+    uint8_t shown;
+  };
+  const Case cases[] = {{.value = -40, .shown = 0}, {.value = 0, .shown = 0},     {.value = 128, .shown = 128},
+                        {.value = 255, .shown = 255}, {.value = 256, .shown = 255}, {.value = 100000, .shown = 255}};
+  Node* n = Node::create();
+  for (const Case& c : cases) {
+    n->setOpacityClamped(c.value);
+    EXPECT_EQ(n->opacity(), c.shown) << c.value;
+  }
+}
+
 struct RectCase {
   Rect a, b;
   bool intersects;

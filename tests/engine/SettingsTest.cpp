@@ -2,13 +2,18 @@
 // replaced by the next flush), and a failed write never damages the file that was there.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Settings.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/TestImages.h"
 
@@ -42,7 +47,7 @@ TEST(Settings, ValuesSurviveARelaunchAndUnwrittenKeysReadFalse) {
   EXPECT_TRUE(again.getBool("Seen <&\"> tutorial")) << "keys are escaped, not spliced into the XML";
   EXPECT_FALSE(again.getBool("Vibrate"));
   EXPECT_FALSE(again.getBool("NeverWritten"));
-  EXPECT_FALSE(std::filesystem::exists(temporaryPathFor(path))) << "no temporary file is left behind";
+  EXPECT_TRUE(temporaryFilesFor(path).empty()) << "no temporary file is left behind";
 }
 
 TEST(Settings, FlippingAValueBackAndForthIsSavedEachTime) {
@@ -103,26 +108,83 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST(Settings, BadEntriesAreSkippedAndGoodOnesKept) {
-  TempDir dir;
-  const std::string path = (dir.path() / Settings::kFileName).string();
-  writeBytes(path,
-             "<settings><bool key=\"SoundOn\" value=\"true\"/><bool key=\"A\" value=\"yes\"/>"
-             "<bool value=\"true\"/><int key=\"B\" value=\"1\"/></settings>");
-  Settings settings(path);
-  EXPECT_TRUE(settings.getBool("SoundOn"));
-  EXPECT_FALSE(settings.getBool("A"));
-  EXPECT_FALSE(settings.getBool("B"));
+// A file that is a settings document but carries faults: the good entries are used and
+// each fault is named in one line.
+struct FaultyEntries {
+  const char* label;
+  const char* body;
+  bool soundOn;                    // what "SoundOn" reads afterwards
+  std::vector<std::string> lines;  // the log lines, after the file's name
+};
+
+TEST(Settings, EachFaultOfAFileIsNamedAndGoodEntriesAreKept) {
+  const FaultyEntries cases[] = {
+      {"clean", R"(<bool key="SoundOn" value="true"/><bool key="B" value="false"/>)", true, {}},
+      {"not a boolean",
+       R"(<bool key="SoundOn" value="true"/><bool key="A" value="yes"/>)",
+       true,
+       {"entry 2 ('A'): value 'yes' is not true or false; ignored"}},
+      {"another type", R"(<int key="SoundOn" value="1"/>)", false, {"entry 1 ('SoundOn'): <int> is not a <bool>; ignored"}},
+      {"no key", R"(<bool value="true"/><bool key="" value="true"/>)", false,
+       {"entry 1: has no key; ignored", "entry 2: has no key; ignored"}},
+      {"no value", R"(<bool key="SoundOn"/>)", false, {"entry 1 ('SoundOn'): has no value; ignored"}},
+      {"duplicate",
+       R"(<bool key="SoundOn" value="true"/><bool key="SoundOn" value="false"/>)",
+       true,
+       {"entry 2 ('SoundOn'): the key is given again; the first one is kept"}},
+  };
+  for (const FaultyEntries& c : cases) {
+    TempDir dir;
+    const std::string path = (dir.path() / Settings::kFileName).string();
+    writeBytes(path, std::string("<settings>") + c.body + "</settings>");
+    LogCapture log;
+    Settings settings(path);
+    EXPECT_EQ(settings.getBool("SoundOn"), c.soundOn) << c.label;
+    std::vector<std::string> expected;
+    for (const std::string& line : c.lines) expected.push_back("settings: '" + path + "': " + line);
+    EXPECT_EQ(log.lines(), expected) << c.label;
+  }
 }
 
-TEST(Settings, AnUnreadablePathGivesDefaults) {
+TEST(Settings, ASecondRootElementIsNamedAndTheFirstIsRead) {
   TempDir dir;
-  const std::filesystem::path path = dir.path() / Settings::kFileName;
-  std::filesystem::create_directory(path);  // unreadable as a file, even for root
+  const std::string path = (dir.path() / Settings::kFileName).string();
+  writeBytes(path, R"(<settings><bool key="SoundOn" value="true"/></settings><settings/>)");
   LogCapture log;
-  Settings settings(path.string());
-  EXPECT_FALSE(settings.getBool("SoundOn"));
-  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(Settings(path).getBool("SoundOn"));
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"settings: '" + path +
+                                                  "': a second root element <settings> follows; ignored"});
+}
+
+TEST(Settings, AFileWithHundredsOfFaultsDoesNotFloodTheLog) {
+  TempDir dir;
+  const std::string path = (dir.path() / Settings::kFileName).string();
+  std::string body;
+  for (int i = 0; i < 300; ++i) body += "<bool key=\"k" + std::to_string(i) + "\" value=\"maybe\"/>";
+  writeBytes(path, "<settings>" + body + "</settings>");
+  LogCapture log;
+  Settings settings(path);
+  ASSERT_EQ(log.lines().size(), 9u);
+  EXPECT_NE(log.lines().back().find("292 more faults"), std::string::npos) << log.lines().back();
+}
+
+// Unreadable as a file even for root; the pipe would block a plain open for good.
+TEST(Settings, APathThatIsNoFileGivesDefaultsAndSaysWhy) {
+  const std::pair<const char*, std::function<void(const std::filesystem::path&)>> cases[] = {
+      {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+      {"pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+  };
+  for (const auto& [label, make] : cases) {
+    TempDir dir;
+    const std::filesystem::path path = dir.path() / Settings::kFileName;
+    make(path);
+    LogCapture log;
+    Settings settings(path.string());
+    EXPECT_FALSE(settings.getBool("SoundOn")) << label;
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"settings: ignoring '" + path.string() +
+                                                    "' (not a regular file); using defaults"})
+        << label << ": says what is wrong, not \"not found\"";
+  }
 }
 
 TEST(Settings, AnUnwritableFolderKeepsValuesInMemoryWithOneLogLine) {
@@ -150,15 +212,17 @@ TEST(Settings, AFailedFlushLeavesTheOldFileIntact) {
     ASSERT_TRUE(first.flush());
   }
   const std::string before = readText(path);
-  // Something in the way of the temporary file: the write fails before the rename.
-  std::filesystem::create_directory(temporaryPathFor(path));
-  std::filesystem::create_directory(std::filesystem::path(temporaryPathFor(path)) / "busy");
   LogCapture log;
   Settings second(path);
   second.setBool("SoundOn", false);
-  EXPECT_FALSE(second.flush());
+  {
+    testing_support::FullDisk full;
+    EXPECT_FALSE(second.flush());
+  }
   EXPECT_EQ(readText(path), before);
   EXPECT_TRUE(Settings(path).getBool("SoundOn"));
+  EXPECT_TRUE(temporaryFilesFor(path).empty());
+  EXPECT_EQ(log.count("cannot save settings"), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,21 @@
 // A launched game on a stage with no window and no sound device, over the generated assets
 // (stand-in images where they are missing) and a temporary data folder. Touches are given in
 // window pixels from the bottom left, as a player's finger lands.
+//
+// Timelines: play({rows}) turns a player's case into rows (Timeline.h). Time 0 is the frame
+// play() starts on; each row's `at` is rounded to whole frames of 1/60 s, and rows must come
+// in time order. At a row's time the game has stepped to that frame; then, in row order, a
+// finger row touches (down / move / up / tap / cancel, at `point` or at the centre of the
+// node named by `on`) and an expectation row checks what it names and nothing else:
+//
+//   play({{.at = 0.0, .finger = Finger::Tap, .on = "settingsButton"},
+//         {.at = 0.0, .sound = "PlayButton.mp3"},
+//         {.at = 0.9, .node = "likeButton", .position = engine::Vec2{55, 775}},
+//         {.at = 0.9, .finger = Finger::Tap, .on = "likeButton"},
+//         {.at = 0.9, .hostCall = "RateGame", .hostCallsSoFar = std::vector<std::string>{"RateGame"}}});
+//
+// `sound` and `hostCall` must happen on exactly that frame; the *SoFar lists hold everything
+// since play() began, so a doubled call fails them. A failure names the row and its time.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +35,7 @@
 #include "platform/InterfaceJNI.h"
 #include "platform/RecordingHost.h"
 #include "support/TestImages.h"
+#include "Timeline.h"
 
 namespace testing_support {
 
@@ -44,7 +60,7 @@ class GameTest : public ::testing::Test {
     options.width = width;
     options.height = height;
     options.files = engine::FileLocations(MAKEOVER_ASSET_DIR, data.str());
-    options.windowFactory = engine::createNullWindow;
+    options.windowFactory = windowFactory;
     options.audioOutputFactory = engine::createSilentAudioOutput;
     stage = std::make_unique<engine::Stage>(std::move(options));
     auto recording = std::make_unique<RecordingHost>();
@@ -69,6 +85,75 @@ class GameTest : public ::testing::Test {
   void tap(engine::Vec2 p) {
     stage->touch().began(0, view(p));
     stage->touch().ended(0, view(p));
+  }
+  void touch(const TimelineRow& row) {
+    if (row.finger == Finger::None) return;
+    const engine::Vec2 p = view(row.on.empty() ? row.point : centreOf(row.on));
+    engine::TouchDispatcher& t = stage->touch();
+    switch (row.finger) {
+      case Finger::Down: t.began(row.id, p); break;
+      case Finger::Move: t.moved(row.id, p); break;
+      case Finger::Up: t.ended(row.id, p); break;
+      case Finger::Tap: t.began(row.id, p); t.ended(row.id, p); break;
+      case Finger::Cancel: t.cancelled(row.id, p); break;
+      case Finger::None: break;
+    }
+  }
+  void check(const TimelineRow& row, uint64_t frame, std::size_t effectsBefore, std::size_t callsBefore) {
+    if (!row.screen.empty()) {
+      EXPECT_EQ(screen(), row.screen);
+    }
+    if (!row.node.empty()) checkNode(row);
+    if (!row.sound.empty()) {
+      bool heard = false;
+      for (const auto& r : stage->audio().requests()) {
+        heard = heard || (r.kind == engine::AudioRequestKind::Effect && r.file == row.sound && r.frame == frame);
+      }
+      EXPECT_TRUE(heard) << row.sound << " starts on frame " << frame;
+    }
+    if (!row.hostCall.empty()) {
+      bool made = false;
+      for (const auto& c : host->calls()) made = made || (c.method == row.hostCall && c.frame == frame);
+      EXPECT_TRUE(made) << row.hostCall << " is asked on frame " << frame;
+    }
+    if (row.effectsSoFar) {
+      const auto all = effects();
+      EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(effectsBefore), all.end()),
+                *row.effectsSoFar);
+    }
+    if (row.hostCallsSoFar) {
+      const auto all = host->methods();
+      EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(callsBefore), all.end()),
+                *row.hostCallsSoFar);
+    }
+  }
+  void checkNode(const TimelineRow& row) {
+    engine::Node* n = find(row.node);
+    if (row.exists) {
+      EXPECT_EQ(n != nullptr, *row.exists) << row.node;
+    }
+    if (!n) {
+      EXPECT_TRUE(row.exists && !*row.exists) << "no node named " << row.node;
+      return;
+    }
+    if (row.position) {
+      EXPECT_NEAR(n->position().x, row.position->x, 1e-3) << row.node;
+      EXPECT_NEAR(n->position().y, row.position->y, 1e-3) << row.node;
+    }
+    if (row.visible) {
+      EXPECT_EQ(n->isVisible(), *row.visible) << row.node;
+    }
+    if (row.opacity) {
+      EXPECT_EQ(static_cast<int>(n->opacity()), *row.opacity) << row.node;
+    }
+    if (row.scale) {
+      EXPECT_NEAR(n->scaleX(), *row.scale, 1e-4) << row.node;
+      EXPECT_NEAR(n->scaleY(), *row.scale, 1e-4) << row.node;
+    }
+    if (row.image) {
+      auto* sprite = dynamic_cast<engine::Sprite*>(n);
+      EXPECT_TRUE(sprite && sprite->file() == *row.image) << row.node << " shows " << (sprite ? sprite->file() : "?");
+    }
   }
 
   std::string screen() const {
@@ -118,7 +203,26 @@ class GameTest : public ::testing::Test {
     return 0;
   }
 
+  void play(const std::vector<TimelineRow>& rows) {
+    const uint64_t start = stage->frame();
+    const std::size_t effectsBefore = effects().size();
+    const std::size_t callsBefore = host->calls().size();
+    double last = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const TimelineRow& row = rows[i];
+      SCOPED_TRACE("timeline row " + std::to_string(i) + " at " + std::to_string(row.at) + " s");
+      ASSERT_GE(row.at, last) << "rows come in time order";
+      last = row.at;
+      const uint64_t frame = start + static_cast<uint64_t>(row.at * 60.0 + 0.5);
+      while (stage->frame() < frame) stage->step();
+      touch(row);
+      check(row, frame, effectsBefore, callsBefore);
+    }
+  }
+
   TempDir data;
+  // The window the next makeStage() builds; a test may look at what it is asked for.
+  engine::WindowFactory windowFactory = engine::createNullWindow;
   std::unique_ptr<engine::Stage> stage;
   RecordingHost* host = nullptr;
 };

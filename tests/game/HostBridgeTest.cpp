@@ -2,16 +2,19 @@
 // under its host method's name, stamped with the game time of the call.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Banner.h"
 #include "platform/DesktopHost.h"
 #include "platform/InterfaceJNI.h"
 #include "platform/RecordingHost.h"
 #include "engine/app/Stage.h"
 #include "support/HostOperations.h"
 #include "support/LogCapture.h"
+#include "support/TestImages.h"
 
 namespace {
 
@@ -91,9 +94,77 @@ TEST_F(HostBridgeTest, WithoutAHostOperationsDoNothing) {
 TEST(DesktopHost, LogsEachCallAsOneInfoLine) {
   testing_support::LogCapture log;
   DesktopHost desktop;
-  desktop.call("ImageAddInJava");
   desktop.call("MoreGame");
-  EXPECT_EQ(log.lines(), (std::vector<std::string>{"host: ImageAddInJava", "host: MoreGame"}));
+  desktop.call("BannerShow_Header");
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"host: MoreGame", "host: BannerShow_Header"}));
+}
+
+// However a screen sequence calls them, at most one banner is up: the footer a station
+// showed never stays under a screen that asked for the header.
+TEST_F(HostBridgeTest, ShowingOneBannerHidesTheOther) {
+  struct Case {
+    std::vector<void (*)()> calls;
+    Banner shown;
+  };
+  const Case cases[] = {
+      {{}, Banner::None},
+      {{InterfaceJNI::BannerShow_Footer}, Banner::Footer},
+      {{InterfaceJNI::BannerHide, InterfaceJNI::BannerShow_Footer, InterfaceJNI::BannerShow_Header}, Banner::Header},
+      {{InterfaceJNI::BannerShow_Header, InterfaceJNI::BannerShow_Footer}, Banner::Footer},
+      {{InterfaceJNI::BannerShow_Header, InterfaceJNI::IntertialCall, InterfaceJNI::Saveimage}, Banner::Header},
+      {{InterfaceJNI::BannerShow_Footer, InterfaceJNI::BannerShow_Header, InterfaceJNI::BannerHide}, Banner::None},
+  };
+  for (const Case& c : cases) {
+    host->clear();
+    for (auto call : c.calls) call();
+    EXPECT_EQ(bannerName(host->shownBanner()), std::string(bannerName(c.shown))) << c.calls.size() << " calls";
+  }
+}
+
+class DesktopPictures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::StageOptions options;
+    options.files = engine::FileLocations(data.str(), data.str());
+    stage = std::make_unique<engine::Stage>(std::move(options));
+  }
+  void snapshot(const std::string& bytes) { testing_support::writeBytes(data.path() / "screeshot.png", bytes); }
+  std::filesystem::path picture(int n) const {
+    return data.path() / "pictures" / ("picture-" + std::to_string(n) + ".png");
+  }
+
+  testing_support::TempDir data;
+  std::unique_ptr<engine::Stage> stage;
+  DesktopHost desktop;
+};
+
+TEST_F(DesktopPictures, EachHandedOverSnapshotIsKeptUnderTheNextNumberAndItsPathPrinted) {
+  testing_support::LogCapture log;
+  snapshot("first");
+  desktop.call("ImageAddInJava");
+  snapshot("second");
+  desktop.call("ImageAddInJava");
+  EXPECT_EQ(testing_support::readBytes(picture(1)), "first");
+  EXPECT_EQ(testing_support::readBytes(picture(2)), "second");
+  EXPECT_EQ(log.count("host: picture kept as " + picture(2).string()), 1u);
+
+  // A later session goes on from the highest number, past gaps and foreign files.
+  std::filesystem::remove(picture(1));
+  testing_support::writeBytes(data.path() / "pictures" / "picture-x.png", "");
+  testing_support::writeBytes(data.path() / "pictures" / "holiday.png", "");
+  desktop.call("ImageAddInJava");
+  EXPECT_EQ(testing_support::readBytes(picture(3)), "second");
+  EXPECT_FALSE(std::filesystem::exists(picture(1)));
+}
+
+TEST_F(DesktopPictures, NoSnapshotKeepsNothingAndSaysSo) {
+  testing_support::LogCapture log;
+  desktop.call("ImageAddInJava");
+  EXPECT_FALSE(std::filesystem::exists(picture(1)));
+  EXPECT_EQ(log.count("picture not kept: there is no picture at"), 1u);
+  stage.reset();
+  desktop.call("ImageAddInJava");
+  EXPECT_EQ(log.count("no writable folder: the picture is not kept"), 1u);
 }
 
 }  // namespace

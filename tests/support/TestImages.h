@@ -5,11 +5,14 @@
 #include <SDL_image.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/render/Color.h"
+#include "engine/render/RenderDevice.h"
 
 namespace testing_support {
 
@@ -56,9 +59,35 @@ inline void writeSplitPng(const std::filesystem::path& file, int w, int h, engin
   SDL_FreeSurface(s);
 }
 
+// An image file decoded to RGBA rows, top to bottom; empty (0 x 0) when it does not decode.
+inline engine::Image readImage(const std::filesystem::path& file) {
+  engine::Image image;
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  if (!loaded) return image;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return image;
+  image.width = rgba->w;
+  image.height = rgba->h;
+  const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+  image.rgba.resize(rowBytes * static_cast<std::size_t>(rgba->h));
+  for (int y = 0; y < rgba->h; ++y) {
+    std::memcpy(image.rgba.data() + rowBytes * static_cast<std::size_t>(y),
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rowBytes);
+  }
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
 inline void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream out(file, std::ios::binary);
   out << bytes;
+}
+
+// The whole file ("" when it cannot be read).
+inline std::string readBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleCache.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/PictureSaver.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
 
@@ -32,6 +33,7 @@ Stage::Stage(StageOptions options) : options_(std::move(options)) {
 }
 
 Stage::~Stage() {
+  pictures_.reset();  // finishes the files; their completions would reach a game being torn down
   if (running_) {
     running_->onExit();
     running_->cleanup();
@@ -121,6 +123,15 @@ Settings& Stage::settings() {
   return *settings_;
 }
 
+PictureSaver& Stage::pictureSaver() {
+  if (!pictures_) pictures_ = std::make_unique<PictureSaver>();
+  return *pictures_;
+}
+
+void Stage::finishPendingSaves() {
+  if (pictures_) pictures_->deliver(true);
+}
+
 void Stage::addFrameUpdater(FrameUpdater* updater) {
   if (!updater) return;
   for (const auto& e : updaters_) {
@@ -183,8 +194,9 @@ void Stage::replaceScene(Scene* scene) {
 void Stage::step() {
   if (!loopRunning_) return;
   clock_.advance();
+  if (pictures_) pictures_->deliver(options_.saveDelivery == SaveDelivery::NextStep);
   actions_.update(FrameClock::kStep, clock_.frame());
-  timers_.update(FrameClock::kStep, clock_.frame());
+  timers_.update(clock_.frame());
   runFrameUpdaters();
   retiring_.clear();
   OrphanPool::drain();

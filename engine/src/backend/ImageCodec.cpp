@@ -5,12 +5,17 @@
 
 #include <cstring>
 
+#include "engine/files/RegularFile.h"
+
 namespace engine {
 
-std::optional<Image> decodeImageBytes(const std::vector<uint8_t>& bytes, ImageFormat format, std::string& problem) {
+namespace {
+
+// Only the named format's decoder runs on the bytes.
+SDL_Surface* decodeSurface(std::span<const uint8_t> bytes, ImageFormat format, std::string& problem) {
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
     problem = "no image bytes";
-    return std::nullopt;
+    return nullptr;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = nullptr;
@@ -18,10 +23,24 @@ std::optional<Image> decodeImageBytes(const std::vector<uint8_t>& bytes, ImageFo
     loaded = format == ImageFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
     SDL_RWclose(rw);
   }
-  if (!loaded) {
-    problem = std::string("image does not decode: ") + IMG_GetError();
-    return std::nullopt;
-  }
+  if (!loaded) problem = std::string("image does not decode: ") + IMG_GetError();
+  return loaded;
+}
+
+}  // namespace
+
+SDL_Surface* loadImageFile(const std::string& path, std::string& problem) {
+  std::string bytes;
+  if (!readRegularFile(path, kMaxImageFileBytes, bytes, problem)) return nullptr;
+  const std::span<const uint8_t> view(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  const auto header = readImageHeader(view, problem);
+  if (!header || !imageSizeAllowed(*header, problem)) return nullptr;
+  return decodeSurface(view, header->format, problem);
+}
+
+std::optional<Image> decodeImageBytes(std::span<const uint8_t> bytes, ImageFormat format, std::string& problem) {
+  SDL_Surface* loaded = decodeSurface(bytes, format, problem);
+  if (!loaded) return std::nullopt;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) {
@@ -43,22 +62,6 @@ std::optional<Image> decodeImageBytes(const std::vector<uint8_t>& bytes, ImageFo
   return image;
 }
 
-bool writePngFile(const Image& image, const std::string& path, std::string& error) {
-  if (image.width <= 0 || image.height <= 0 ||
-      image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
-    error = "no pixels to save";
-    return false;
-  }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
-                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    error = std::string("cannot wrap the pixels: ") + SDL_GetError();
-    return false;
-  }
-  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) error = "cannot write '" + path + "': " + IMG_GetError();
-  SDL_FreeSurface(surface);
-  return ok;
-}
+void releaseCodecThreadState() { SDL_TLSCleanup(); }
 
 }  // namespace engine

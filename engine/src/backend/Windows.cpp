@@ -80,6 +80,14 @@ void fitToDisplay(int& w, int& h) {
   h = std::max(1, static_cast<int>(h * fit));
 }
 
+// With no display SDL may settle on a driver that shows nothing; a window nobody can see is
+// no window, unless that driver was asked for by name.
+bool isInvisibleFallback(const char* driver) {
+  if (!driver || (SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0)) return false;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return !asked || SDL_strcasecmp(asked, driver) != 0;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> createNullWindow(const WindowRequest& request) {
@@ -105,6 +113,11 @@ std::unique_ptr<Window> createOffscreenWindow(const WindowRequest& request) {
 std::unique_ptr<Window> createScreenWindow(const WindowRequest& request) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     logError("window", std::string("no display available (") + SDL_GetError() + ")");
+    return nullptr;
+  }
+  if (const char* driver = SDL_GetCurrentVideoDriver(); isInvisibleFallback(driver)) {
+    logError("window", std::string("no display available (only SDL's invisible '") + driver + "' video driver)");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   applySurfaceAttributes(request.attributes);

@@ -1,19 +1,16 @@
 #include "engine/render/CaptureTexture.h"
 
-#include <algorithm>
-#include <filesystem>
-
-#include "backend/ImageCodec.h"
 #include "engine/app/Stage.h"
 #include "engine/app/Window.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/PictureSaver.h"
 #include "engine/scene/Node.h"
-#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 namespace {
 constexpr const char* kTag = "capture";
+constexpr const char* kNoPixels = "the capture has no pixels (no drawing device)";
 
 RenderDevice* currentDevice() {
   Stage* stage = Stage::current();
@@ -61,59 +58,67 @@ void CaptureTexture::end() {
   if (RenderDevice* device = currentDevice()) device->setRenderTarget(nullptr);
 }
 
-bool CaptureTexture::readPixels(Image& out) {
+bool CaptureTexture::readDrawnPixels(Image& out) {
   RenderDevice* device = currentDevice();
   if (context_) end();
-  if (!device || !target_ || !device->readTargetPixels(target_.get(), out)) return false;
-  // Alpha blending onto a transparent picture leaves colours multiplied by their coverage;
-  // a PNG holds straight alpha, so divide it out (opaque pixels are unchanged).
-  for (std::size_t i = 0; i + 3 < out.rgba.size(); i += 4) {
-    const unsigned a = out.rgba[i + 3];
-    if (a == 0 || a == 255) continue;
-    for (std::size_t c = 0; c < 3; ++c) {
-      out.rgba[i + c] = static_cast<uint8_t>(std::min(255u, (out.rgba[i + c] * 255u + a / 2) / a));
-    }
-  }
+  return device && target_ && device->readTargetPixels(target_.get(), out);
+}
+
+bool CaptureTexture::readPixels(Image& out) {
+  if (!readDrawnPixels(out)) return false;
+  straightenAlpha(out);
   return true;
 }
 
 bool CaptureTexture::saveToPath(const std::string& path, std::string& error) {
   Image pixels;
-  if (!readPixels(pixels)) {
-    error = "the capture has no pixels (no drawing device)";
+  if (!readDrawnPixels(pixels)) {
+    error = kNoPixels;
     return false;
   }
-  return replaceFile(
-      path,
-      [&](const std::string& temporary) {
-        if (!writePngFile(pixels, temporary, error)) return false;
-        // The PNG writer does not report every short write; an empty file is not a picture.
-        std::error_code ec;
-        if (std::filesystem::file_size(temporary, ec) == 0 || ec) {
-          error = "'" + temporary + "' was not written";
-          return false;
-        }
-        return true;
-      },
-      error);
+  return PictureSaver::writeNow(pixels, true, path, error);
+}
+
+std::optional<std::string> CaptureTexture::savePath(const std::string& name, std::string& error) {
+  Stage* stage = Stage::current();
+  if (!stage || stage->files().writableDir().empty()) {
+    error = "no writable folder";
+    return std::nullopt;
+  }
+  auto path = stage->files().writablePath(name);
+  if (!path) error = "refused file name '" + name + "'";
+  return path;
 }
 
 bool CaptureTexture::saveToFile(const std::string& name,
                                 const std::function<void(const std::string& fullPath)>& done) {
-  Stage* stage = Stage::current();
   std::string error;
-  std::optional<std::string> path;
-  if (!stage || stage->files().writableDir().empty()) {
-    error = "no writable folder";
-  } else if (!(path = stage->files().writablePath(name))) {
-    error = "refused file name '" + name + "'";
-  }
+  const std::optional<std::string> path = savePath(name, error);
   if (!path || !saveToPath(*path, error)) {
-    logWarning(kTag, "snapshot '" + name + "' not saved: " + error);
+    logError(kTag, "snapshot '" + name + "' not saved: " + error);
     return false;
   }
   if (done) done(*path);
   return true;
+}
+
+void CaptureTexture::saveToFileAsync(const std::string& name,
+                                     std::function<void(bool ok, const std::string& fullPath)> done) {
+  Stage* stage = Stage::current();
+  if (!stage) {
+    logError(kTag, "snapshot '" + name + "' not saved: no stage to save it");
+    return;
+  }
+  PictureSaver& saver = stage->pictureSaver();
+  std::string error;
+  const std::optional<std::string> path = savePath(name, error);
+  Image pixels;
+  if (path && !readDrawnPixels(pixels)) error = kNoPixels;
+  if (!error.empty()) {
+    saver.refuse(path.value_or(name), error, std::move(done));
+    return;
+  }
+  saver.save(std::move(pixels), *path, std::move(done));
 }
 
 }  // namespace engine

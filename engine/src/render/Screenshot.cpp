@@ -1,8 +1,9 @@
 #include "engine/render/Screenshot.h"
 
-#include "backend/ImageCodec.h"
+#include "backend/PngEncoder.h"
 #include "engine/app/Stage.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -17,9 +18,12 @@ bool saveScreenshot(Stage& stage, const std::string& path) {
     logError("screenshot", "this window has no pixels to save (run with a picture, not the null window)");
     return false;
   }
+  // Encoded in memory and saved atomically: a full disk fails here, and never leaves half a
+  // picture in place of the last good one.
+  std::string png;
   std::string error;
-  if (!writePngFile(image, path, error)) {
-    logError("screenshot", "cannot write '" + path + "': " + error);
+  if (!encodePng(image, png, error) || !replaceFileWith(path, png, error)) {
+    logError("screenshot", "picture not saved to '" + path + "': " + error);
     return false;
   }
   return true;

@@ -21,7 +21,10 @@ uint64_t nextArrival() {
 }  // namespace
 
 Node::~Node() {
-  if (Stage* stage = Stage::current()) stage->timers().cancelAll(this);
+  if (Stage* stage = Stage::current()) {
+    stage->actions().removeAll(this);
+    stage->timers().cancelAll(this);
+  }
   for (auto& child : children_) child->parent_ = nullptr;
 }
 
@@ -148,6 +151,20 @@ Action* Node::runAction(Action* action) {
   if (!stage || !action) return action;
   stage->actions().add(this, action, stage->frame());
   return action;
+}
+
+Action* Node::runAction(Action* action, int tag) {
+  if (action) action->setTag(tag);
+  return runAction(action);
+}
+
+Action* Node::getActionByTag(int tag) const {
+  Stage* stage = Stage::current();
+  return stage ? stage->actions().findByTag(this, tag) : nullptr;
+}
+
+void Node::stopActionByTag(int tag) {
+  if (Stage* stage = Stage::current()) stage->actions().removeByTag(this, tag);
 }
 
 void Node::stopAllActions() {

@@ -8,8 +8,12 @@
 #include <cstring>
 #include <filesystem>
 
+#include "storage/TemporaryFiles.h"
+
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string errnoText() { return std::strerror(errno); }
 
@@ -29,7 +33,7 @@ bool syncFile(const std::string& path, std::string& error) {
 
 // Makes the rename itself durable. Best effort: some file systems refuse fsync on folders.
 void syncFolderOf(const std::string& path) {
-  std::string folder = std::filesystem::path(path).parent_path().string();
+  std::string folder = fs::path(path).parent_path().string();
   if (folder.empty()) folder = ".";
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -37,55 +41,63 @@ void syncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
+// A rename over a device, a folder or a pipe would replace that node itself (as root even
+// /dev/full), so only a regular file, or nothing yet, may be replaced.
+bool isReplaceable(const std::string& target, std::string& error) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(target, ec);
+  if (status.type() == fs::file_type::not_found || fs::is_regular_file(status)) return true;
+  error = ec ? "cannot look at '" + target + "': " + ec.message() : "'" + target + "' is not a regular file";
+  return false;
+}
+
 }  // namespace
 
-std::string temporaryPathFor(const std::string& target) {
-  const std::filesystem::path p(target);
-  return (p.parent_path() / ("." + p.filename().string() + ".tmp")).string();
-}
+std::vector<std::string> temporaryFilesFor(const std::string& target) { return listTemporariesFor(target); }
 
 bool replaceFile(const std::string& target, const std::function<bool(const std::string& path)>& write,
                  std::string& error) {
-  const std::string temporary = temporaryPathFor(target);
+  if (!isReplaceable(target, error)) return false;
+  sweepStaleTemporariesFor(target);
+  const std::string temporary = reserveTemporaryFor(target, error);
+  if (temporary.empty()) return false;
   std::error_code ec;
-  std::filesystem::remove(temporary, ec);  // a leftover of an earlier crash
   if (!write(temporary)) {
     if (error.empty()) error = "cannot write '" + temporary + "'";
-    std::filesystem::remove(temporary, ec);
+    fs::remove(temporary, ec);
     return false;
   }
   if (!syncFile(temporary, error)) {
-    std::filesystem::remove(temporary, ec);
+    fs::remove(temporary, ec);
     return false;
   }
   if (std::rename(temporary.c_str(), target.c_str()) != 0) {
     error = "cannot rename '" + temporary + "' to '" + target + "': " + errnoText();
-    std::filesystem::remove(temporary, ec);
+    fs::remove(temporary, ec);
     return false;
   }
   syncFolderOf(target);
   return true;
 }
 
+bool writeWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    error = "cannot create '" + path + "': " + errnoText();
+    return false;
+  }
+  const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const bool flushed = std::fflush(f) == 0;
+  const bool closed = std::fclose(f) == 0;
+  if (!(wrote && flushed && closed)) {
+    error = "cannot write '" + path + "': " + errnoText();
+    return false;
+  }
+  return true;
+}
+
 bool replaceFileWith(const std::string& target, std::string_view bytes, std::string& error) {
-  return replaceFile(
-      target,
-      [&](const std::string& path) {
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f) {
-          error = "cannot create '" + path + "': " + errnoText();
-          return false;
-        }
-        const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        const bool flushed = std::fflush(f) == 0;
-        const bool closed = std::fclose(f) == 0;
-        if (!(wrote && flushed && closed)) {
-          error = "cannot write '" + path + "': " + errnoText();
-          return false;
-        }
-        return true;
-      },
-      error);
+  return replaceFile(target, [&](const std::string& path) { return writeWholeFile(path, bytes, error); }, error);
 }
 
 }  // namespace engine

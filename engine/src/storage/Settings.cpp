@@ -1,18 +1,59 @@
 #include "engine/storage/Settings.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include <pugixml.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "storage/SettingsReader.h"
 
 namespace engine {
 namespace {
 constexpr const char* kTag = "settings";
 // Far above what a handful of flags takes; anything bigger is not ours.
 constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
+// A file with hundreds of bad entries must not flood the log.
+constexpr std::size_t kMaxProblemLines = 8;
+
+// The whole file, or nullopt with the reason it cannot be read.
+std::optional<std::string> readWhole(const std::string& path, std::string& why) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec) {
+    why = ec.message();
+    return std::nullopt;
+  }
+  if (!std::filesystem::is_regular_file(status)) {  // a folder, or a pipe that would block
+    why = "not a regular file";
+    return std::nullopt;
+  }
+  const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
+  if (ec || bytes > kMaxFileBytes) {
+    why = ec ? ec.message() : "too large";
+    return std::nullopt;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    why = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string text(static_cast<std::size_t>(kMaxFileBytes) + 1, '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), file));
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed || text.size() > kMaxFileBytes) {
+    why = failed ? "read error" : "too large";
+    return std::nullopt;
+  }
+  return text;
+}
+
 }  // namespace
 
 Settings::Settings(std::string path) : path_(std::move(path)) { load(); }
@@ -20,28 +61,28 @@ Settings::Settings(std::string path) : path_(std::move(path)) { load(); }
 void Settings::load() {
   if (path_.empty()) return;
   std::error_code ec;
-  if (!std::filesystem::exists(path_, ec)) return;  // first launch
-  const std::uintmax_t bytes = std::filesystem::file_size(path_, ec);
-  if (ec || bytes > kMaxFileBytes) {
-    logWarning(kTag, "ignoring '" + path_ + "' (" + (ec ? ec.message() : "too large") + "); using defaults");
-    dirty_ = true;
-    return;
-  }
-  pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_file(path_.c_str());
-  const pugi::xml_node root = doc.child("settings");
-  if (!parsed || !root) {
-    logWarning(kTag, "ignoring unreadable '" + path_ + "' (" + (parsed ? "no <settings> element" : parsed.description()) +
-                         "); using defaults");
+  if (std::filesystem::status(path_, ec).type() == std::filesystem::file_type::not_found) return;  // first launch
+  std::string why;
+  const std::optional<std::string> text = readWhole(path_, why);
+  if (!text) {
+    logWarning(kTag, "ignoring '" + path_ + "' (" + why + "); using defaults");
     dirty_ = true;  // the next flush puts a good file in its place
     return;
   }
-  for (const pugi::xml_node entry : root.children("bool")) {
-    const pugi::xml_attribute key = entry.attribute("key");
-    const std::string value = entry.attribute("value").as_string();
-    if (!key || key.as_string()[0] == '\0' || (value != "true" && value != "false")) continue;
-    values_[key.as_string()] = value == "true";
+  SettingsRead read = readSettingsText(*text);
+  if (read.unusable) {
+    logWarning(kTag, "ignoring unreadable '" + path_ + "' (" + read.problems.front() + "); using defaults");
+    dirty_ = true;
+    return;
   }
+  for (std::size_t i = 0; i < read.problems.size() && i < kMaxProblemLines; ++i) {
+    logWarning(kTag, "'" + path_ + "': " + read.problems[i]);
+  }
+  if (read.problems.size() > kMaxProblemLines) {
+    logWarning(kTag, "'" + path_ + "': " + std::to_string(read.problems.size() - kMaxProblemLines) +
+                         " more faults like these; ignored");
+  }
+  values_ = std::move(read.values);
 }
 
 bool Settings::getBool(const std::string& key) const {

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/actions/Action.h"
 #include "engine/scene/Node.h"
+#include "engine/time/FrameClock.h"
 
 namespace engine {
 
 void TimerQueue::add(Node* target, std::function<void()> fn, double delay, uint64_t frame) {
   if (!target || !fn) return;
-  entries_.push_back({target, std::move(fn), delay < 0 ? 0 : delay, frame, false});
+  // Even a zero delay waits for the next update, as a call-back at the head of a sequence does.
+  const uint64_t frames = std::max<uint64_t>(1, FrameClock::framesFor(delay));
+  entries_.push_back({target, std::move(fn), frames, frame, false});
 }
 
 void TimerQueue::cancelAll(const Node* target) {
@@ -28,13 +30,12 @@ std::size_t TimerQueue::size() const {
       std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.done; }));
 }
 
-void TimerQueue::update(double dt, uint64_t frame) {
+void TimerQueue::update(uint64_t frame) {
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (entries_[i].done || entries_[i].startFrame >= frame) continue;
     if (!entries_[i].target->isRunning() || entries_[i].target->shownFrame() >= frame) continue;
-    entries_[i].remaining -= dt;
-    if (entries_[i].remaining > Action::kTimeEpsilon) continue;
+    if (--entries_[i].framesLeft > 0) continue;
     entries_[i].done = true;
     // Moved out: the call may add timers, which can reallocate the list.
     std::function<void()> fn = std::move(entries_[i].fn);

@@ -22,13 +22,20 @@ class Action : public Ref {
   virtual void start(Node* target);
   // Advances by `dt` seconds. Returns the unused part of dt (>= 0) once finished, else kRunning.
   virtual double step(double dt) = 0;
+  // Ends the action where it stands, and every part of it: a sequence stopped by one of its
+  // own call-backs goes no further, not even within the same step. start() runs it afresh.
+  virtual void stop() { done_ = true; }
   bool isDone() const { return done_; }
   Node* target() const { return target_; }
+  // A number to find or stop the action by on its node (Node::getActionByTag); -1 is none.
+  void setTag(int tag) { tag_ = tag; }
+  int tag() const { return tag_; }
   // Short name for dumps and logs ("MoveTo", "Sequence(MoveTo,CallFunc)").
   virtual std::string describe() const = 0;
 
  protected:
   Node* target_ = nullptr;
+  int tag_ = -1;
   bool done_ = false;
 };
 

@@ -13,6 +13,7 @@ class Sequence : public Action {
   static Sequence* create(std::initializer_list<Action*> actions) { return make<Sequence>(actions); }
   explicit Sequence(std::initializer_list<Action*> actions);
   void start(Node* target) override;
+  void stop() override;
   double step(double dt) override;
   std::string describe() const override;
 
@@ -26,6 +27,7 @@ class Spawn : public Action {
   static Spawn* create(std::initializer_list<Action*> actions) { return make<Spawn>(actions); }
   explicit Spawn(std::initializer_list<Action*> actions);
   void start(Node* target) override;
+  void stop() override;
   double step(double dt) override;
   std::string describe() const override;
 
@@ -38,6 +40,7 @@ class RepeatForever : public Action {
   static RepeatForever* create(Action* inner) { return make<RepeatForever>(inner); }
   explicit RepeatForever(Action* inner) : inner_(inner) {}
   void start(Node* target) override;
+  void stop() override;
   double step(double dt) override;
   std::string describe() const override { return "RepeatForever(" + inner_->describe() + ")"; }
 

@@ -1,7 +1,9 @@
 // ScreenLoop: the windowed frame loop. Events become touches and lifecycle changes; game time
-// advances in whole 1/60 s steps however fast the display runs; every display frame is drawn.
+// advances in whole 1/60 s steps however fast the display runs; every display frame is drawn
+// while the app is in front, none while it is in the background.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 namespace engine {
@@ -18,6 +20,9 @@ struct LoopHooks {
 
 // Pumps the platform's pending events into `stage`. False once the player asked to quit.
 bool pumpPlatformEvents(Stage& stage);
+
+// Screen fingers the event layer is following (tests: a lost lift is not kept for good).
+std::size_t trackedFingerCount();
 
 // Runs until the window is closed or hooks.shouldQuit says so. Returns 0.
 int runScreenLoop(Stage& stage, const LoopHooks& hooks = {});

@@ -2,7 +2,7 @@
 // that nodes use (textures, actions, timers, touch). One Stage exists at a time; nodes reach
 // it through Stage::current().
 //
-// One step, always in this order: clock +1 frame, queued input, actions, timers, frame updaters
+// One step, always in this order: clock +1 frame, finished picture saves, queued input, actions, timers, frame updaters
 // (particle emitters), the scene released by a replacement, then the orphan pool. Drawing is
 // separate (render()).
 #pragma once
@@ -29,6 +29,17 @@ class Scene;
 class Application;
 class DrawContext;
 class ParticleCache;
+class PictureSaver;
+
+// When the completion of a picture saved in the background (CaptureTexture::saveToFileAsync)
+// reaches the game. Either way it runs at the start of a step, never inside the request.
+enum class SaveDelivery {
+  // On the first step after the request, which waits for the file if it is not written yet:
+  // a run repeats frame for frame (tests, headless players). The default.
+  NextStep,
+  // On the first step after the file is written; the frame loop never waits (a window).
+  WhenWritten,
+};
 
 struct StageOptions {
   int width = 640;
@@ -37,6 +48,7 @@ struct StageOptions {
   WindowFactory windowFactory = createNullWindow;
   // The sound output audio() plays through; the default opens the device or falls back to silence.
   std::function<std::unique_ptr<AudioOutput>()> audioOutputFactory = createDeviceAudioOutput;
+  SaveDelivery saveDelivery = SaveDelivery::NextStep;
 };
 
 class Stage {
@@ -112,6 +124,12 @@ class Stage {
   Settings& settings();
   // Particle descriptions by file name; dropped with the texture cache.
   ParticleCache& particles();
+  // Writes pictures on a worker thread; its completions run at the start of step().
+  PictureSaver& pictureSaver();
+  // Waits for every picture asked for so far and runs their completions now. For tests and
+  // tools at a frame boundary, and for a program about to stop (a Stage going away finishes
+  // its writes but calls no completion).
+  void finishPendingSaves();
 
   // Engine nodes that simulate every frame (particle emitters). Like actions, an updater first
   // runs on the frame after the one it was added on, and only while the loop runs.
@@ -148,6 +166,7 @@ class Stage {
   std::unique_ptr<ParticleCache> particles_;
   std::unique_ptr<AudioPlayer> audio_;
   std::unique_ptr<Settings> settings_;
+  std::unique_ptr<PictureSaver> pictures_;
   uint64_t sceneGeneration_ = 0;
   double frameInterval_ = FrameClock::kStep;
   bool loopRunning_ = true;

@@ -1,12 +1,24 @@
 // Ref and Ptr: intrusive reference counting for engine objects (nodes, actions, textures).
 // A new object starts in the orphan pool, which holds it until the end of the frame; whoever
-// wants it longer (a parent, a running action, a cache) takes a Ptr. Nothing else owns objects.
+// wants it longer (a parent, a cache) takes a Ptr. Nothing else owns objects; fields that only
+// look at an object hold a WeakPtr (core/WeakPtr.h).
 #pragma once
 
 #include <cstdint>
 #include <utility>
 
 namespace engine {
+
+// Shared by an object and its weak handles; outlives the object while a handle remains.
+// Made only when the first weak handle asks for it, so objects nobody watches pay one pointer.
+struct WeakControl {
+  int32_t handles = 0;
+  bool alive = true;
+  void addHandle() { ++handles; }
+  void releaseHandle() {
+    if (--handles == 0) delete this;
+  }
+};
 
 class Ref {
  public:
@@ -15,16 +27,36 @@ class Ref {
 
   void addRef() { ++refs_; }
   void releaseRef() {
-    if (--refs_ == 0) delete this;
+    if (--refs_ == 0) {
+      // Weak handles see the object as gone from the start of its destructor.
+      markDestroyed();
+      delete this;
+    }
   }
   int32_t refCount() const { return refs_; }
+  // The control block weak handles share (created on first call).
+  WeakControl* weakControl() {
+    if (!weak_) {
+      weak_ = new WeakControl;
+      weak_->addHandle();  // the object's own share
+    }
+    return weak_;
+  }
 
  protected:
   Ref() = default;
-  virtual ~Ref() = default;
+  virtual ~Ref() { markDestroyed(); }
 
  private:
+  void markDestroyed() {
+    if (WeakControl* w = std::exchange(weak_, nullptr)) {
+      w->alive = false;
+      w->releaseHandle();
+    }
+  }
+
   int32_t refs_ = 0;
+  WeakControl* weak_ = nullptr;
 };
 
 template <class T>

@@ -1,14 +1,15 @@
 // CaptureTexture: an off-screen picture. Nodes drawn between begin() and end() land in it
-// exactly where they would be on screen; saveToFile() writes it as a PNG with alpha.
+// exactly where they would be on screen; saveToFileAsync() writes it as a PNG with alpha.
 //
-// Saving replaces the file atomically: the PNG is written to a temporary file beside it,
-// flushed and renamed over the old one, so a crash mid-save never leaves a broken file. The
-// completion call-back runs only once the file is in place; on any failure there is one log
-// line and no call-back, so the caller never hears of a file that does not exist.
+// Saving replaces the file atomically: the PNG is written to a temporary file of its own beside
+// it, flushed and renamed over the old one, so a crash mid-save never leaves a broken file and
+// a failed save leaves the old one byte for byte. A success is reported only once the file is
+// in place; every failure logs one error line.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -38,7 +39,14 @@ class CaptureTexture : public Ref {
 
   // The picture's pixels, rows top to bottom. False when the device has none (null device).
   bool readPixels(Image& out);
-  // Saves into the writable folder under `name`; `done(fullPath)` after the file is in place.
+  // Saves into the writable folder under `name` without holding up the frame: the pixels are
+  // read now (draw, then save, within one handler), encoded and written by the Stage's worker.
+  // `done(ok, fullPath)` runs exactly once, on the main thread at the start of a later step
+  // (never inside this call): ok only once the whole file is in place. When it runs is set by
+  // StageOptions::saveDelivery; Stage::finishPendingSaves() runs it at once. The capture may
+  // be released right after this call: the save owns its pixels.
+  void saveToFileAsync(const std::string& name, std::function<void(bool ok, const std::string& fullPath)> done);
+  // The same, finished before it returns: `done(fullPath)` only after a successful save.
   // Returns whether it was saved.
   bool saveToFile(const std::string& name, const std::function<void(const std::string& fullPath)>& done);
   // The same with a full path (no call-back), for tools.
@@ -47,6 +55,11 @@ class CaptureTexture : public Ref {
   Texture* texture() const { return target_.get(); }
 
  private:
+  // The pixels as drawn (colours premultiplied by alpha), for a save to straighten later.
+  bool readDrawnPixels(Image& out);
+  // The full path for `name`, or nothing with `error` filled.
+  static std::optional<std::string> savePath(const std::string& name, std::string& error);
+
   int width_;
   int height_;
   Ptr<Texture> target_;

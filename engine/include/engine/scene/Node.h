@@ -64,6 +64,8 @@ class Node : public Ref {
   void setVisible(bool v) { visible_ = v; }
   bool isVisible() const { return visible_; }
   void setOpacity(uint8_t o) { opacity_ = o; }
+  // For fades counted in whole steps, which may run past either end.
+  void setOpacityClamped(int value) { opacity_ = static_cast<uint8_t>(value < 0 ? 0 : (value > 255 ? 255 : value)); }
   uint8_t opacity() const { return opacity_; }
   void setFlippedX(bool f) { flippedX_ = f; }
   bool isFlippedX() const { return flippedX_; }
@@ -83,8 +85,14 @@ class Node : public Ref {
 
   // --- actions and timers ------------------------------------------------------------------
   Action* runAction(Action* action);
+  // Runs `action` with `tag` set on it, so it can be found or stopped by that number later.
+  Action* runAction(Action* action, int tag);
+  // A running action of this node with `tag`, or nullptr.
+  Action* getActionByTag(int tag) const;
   void stopAllActions();
   void stopAction(Action* action);
+  // Stops every running action of this node with `tag`, leaving the others.
+  void stopActionByTag(int tag);
   std::size_t runningActionCount() const;
   // Calls `fn` once, `delay` seconds of running time from now. Never after the node is gone.
   void scheduleOnce(std::function<void()> fn, float delay);

@@ -1,5 +1,6 @@
-// TimerQueue: one-shot timers bound to a node. They count running time exactly as actions do
-// and are dropped when their node is cleaned up or destroyed, so they never fire on a dead node.
+// TimerQueue: one-shot timers bound to a node. They count whole frames of running time, so a
+// timer fires on the same frame as a delay action of the same length, and are dropped when
+// their node is cleaned up or destroyed, so they never fire on a dead node.
 #pragma once
 
 #include <cstdint>
@@ -16,14 +17,14 @@ class TimerQueue {
   void cancelAll(const Node* target);
   std::size_t countFor(const Node* target) const;
   std::size_t size() const;
-  void update(double dt, uint64_t frame);
+  void update(uint64_t frame);
   void clear();
 
  private:
   struct Entry {
     Node* target;
     std::function<void()> fn;
-    double remaining;
+    uint64_t framesLeft;
     uint64_t startFrame;
     bool done;
   };

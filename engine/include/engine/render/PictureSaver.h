@@ -1,0 +1,88 @@
+// PictureSaver: writes pictures as PNG files on a worker thread of its own, so encoding a
+// window-sized picture (a third of a second on a phone) never holds up a frame. Needs only the
+// standard library's threads; the Stage owns one and drives it from its frame loop.
+//
+// Each save owns its pixels from the moment it is asked for. The file is replaced atomically
+// (a temporary file of its own beside it, flushed, renamed over it): whenever the program
+// stops, the target holds the old picture or the new one, never a part. Completions run on
+// the thread that calls deliver() (the main thread), in the order the saves were asked for,
+// each exactly once: `ok` true only once the file is completely in place.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+class PictureSaver {
+ public:
+  using Done = std::function<void(bool ok, const std::string& fullPath)>;
+  // Saves waiting beyond this are refused: a burst of taps must not pile up pictures in memory.
+  static constexpr std::size_t kMaxWaiting = 4;
+
+  PictureSaver() = default;
+  // Finishes the write in progress and those waiting (no file is left half-done); calls no
+  // completion, since whoever asked is being torn down too.
+  ~PictureSaver();
+  PictureSaver(const PictureSaver&) = delete;
+  PictureSaver& operator=(const PictureSaver&) = delete;
+
+  // Queues `pixels` (premultiplied, as read from a render target) for `path`. False when it
+  // was refused at once (too many waiting); the refusal is still delivered as a failure.
+  bool save(Image pixels, const std::string& path, Done done);
+  // A save that could not even start (no pixels, no folder): delivered as a failure, in turn.
+  void refuse(const std::string& path, const std::string& why, Done done);
+
+  // Runs the completions of the saves that have finished; with `waitForAll`, first waits for
+  // every save asked for so far. Each failure logs one error line naming the file and why.
+  void deliver(bool waitForAll);
+  // Saves asked for whose completion has not run yet.
+  std::size_t pending() const;
+
+  // The synchronous form of one save, for tools and the worker: straight or premultiplied
+  // pixels as said, written atomically. False with `error` filled when anything failed.
+  static bool writeNow(Image& pixels, bool premultiplied, const std::string& path, std::string& error);
+
+ private:
+  struct Job {
+    uint64_t id;
+    Image pixels;
+    std::string path;
+    std::string refusal;  // set: nothing to write, fail in turn
+  };
+  struct Result {
+    uint64_t id;
+    bool ok;
+    std::string path;
+    std::string error;
+  };
+  void enqueue(Job job, Done done);
+  void work();
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;      // the worker: a job arrived or it is time to stop
+  std::condition_variable finished_;  // deliver(true): a job finished
+  std::deque<Job> waiting_;
+  std::deque<Result> results_;
+  std::size_t busy_ = 0;  // jobs taken by the worker and not yet in results_
+  bool stopping_ = false;
+  std::thread worker_;
+  // Completions stay on the main thread: they may hold engine objects, whose counts are not
+  // safe to touch from the worker.
+  std::unordered_map<uint64_t, Done> completions_;
+  uint64_t nextId_ = 1;
+};
+
+// Alpha blending onto a transparent picture leaves colours multiplied by their coverage; a PNG
+// holds straight alpha, so this divides it out (opaque and empty pixels are unchanged).
+void straightenAlpha(Image& image);
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/render/PictureSaver.h"
+
+#include <algorithm>
+
+#include "backend/ImageCodec.h"
+#include "backend/PngEncoder.h"
+#include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
+
+namespace engine {
+
+void straightenAlpha(Image& image) {
+  for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+    const unsigned a = image.rgba[i + 3];
+    if (a == 0 || a == 255) continue;
+    for (std::size_t c = 0; c < 3; ++c) {
+      image.rgba[i + c] = static_cast<uint8_t>(std::min(255u, (image.rgba[i + c] * 255u + a / 2) / a));
+    }
+  }
+}
+
+bool PictureSaver::writeNow(Image& pixels, bool premultiplied, const std::string& path, std::string& error) {
+  if (premultiplied) straightenAlpha(pixels);
+  std::string png;
+  return encodePng(pixels, png, error) && replaceFileWith(path, png, error);
+}
+
+PictureSaver::~PictureSaver() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+bool PictureSaver::save(Image pixels, const std::string& path, Done done) {
+  bool full = false;
+  {
+    std::lock_guard lock(mutex_);
+    full = waiting_.size() >= kMaxWaiting;
+  }
+  if (full) {
+    refuse(path, std::to_string(kMaxWaiting) + " pictures are already waiting to be written", std::move(done));
+    return false;
+  }
+  enqueue({.id = 0, .pixels = std::move(pixels), .path = path, .refusal = {}}, std::move(done));
+  return true;
+}
+
+void PictureSaver::refuse(const std::string& path, const std::string& why, Done done) {
+  enqueue({.id = 0, .pixels = {}, .path = path, .refusal = why.empty() ? "refused" : why}, std::move(done));
+}
+
+void PictureSaver::enqueue(Job job, Done done) {
+  job.id = nextId_++;
+  completions_.emplace(job.id, std::move(done));
+  {
+    std::lock_guard lock(mutex_);
+    waiting_.push_back(std::move(job));
+    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+  }
+  wake_.notify_one();
+}
+
+void PictureSaver::work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+    if (waiting_.empty()) {  // stopping, and nothing is left to write
+      releaseCodecThreadState();
+      return;
+    }
+    Job job = std::move(waiting_.front());
+    waiting_.pop_front();
+    ++busy_;
+    lock.unlock();
+    Result result{.id = job.id, .ok = false, .path = job.path, .error = job.refusal};
+    if (job.refusal.empty()) result.ok = writeNow(job.pixels, true, job.path, result.error);
+    job.pixels = {};  // the memory goes back before the next picture is taken on
+    lock.lock();
+    results_.push_back(std::move(result));
+    --busy_;
+    finished_.notify_all();
+  }
+}
+
+void PictureSaver::deliver(bool waitForAll) {
+  std::deque<Result> ready;
+  {
+    std::unique_lock lock(mutex_);
+    if (waitForAll) finished_.wait(lock, [this] { return waiting_.empty() && busy_ == 0; });
+    ready.swap(results_);
+  }
+  for (Result& r : ready) {
+    Done done;
+    if (auto it = completions_.find(r.id); it != completions_.end()) {
+      done = std::move(it->second);
+      completions_.erase(it);
+    }
+    if (!r.ok) logError("capture", "snapshot '" + r.path + "' not saved: " + r.error);
+    if (done) done(r.ok, r.path);
+  }
+}
+
+std::size_t PictureSaver::pending() const { return completions_.size(); }
+
+}  // namespace engine

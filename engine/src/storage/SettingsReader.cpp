@@ -1,0 +1,76 @@
+#include "storage/SettingsReader.h"
+
+#include <pugixml.hpp>
+
+namespace engine {
+namespace {
+
+std::string describe(const pugi::xml_node& entry, int number) {
+  std::string text = "entry " + std::to_string(number);
+  if (const pugi::xml_attribute key = entry.attribute("key"); key && key.value()[0] != '\0') {
+    text += std::string(" ('") + key.value() + "')";
+  }
+  return text;
+}
+
+// Empty when the entry is good, else what is wrong with it.
+std::string entryProblem(const pugi::xml_node& entry) {
+  if (std::string_view(entry.name()) != "bool") return std::string("<") + entry.name() + "> is not a <bool>";
+  const pugi::xml_attribute key = entry.attribute("key");
+  if (!key || key.value()[0] == '\0') return "has no key";
+  const pugi::xml_attribute value = entry.attribute("value");
+  if (!value) return "has no value";
+  const std::string_view v = value.value();
+  if (v != "true" && v != "false") return "value '" + std::string(v) + "' is not true or false";
+  return "";
+}
+
+void readEntries(const pugi::xml_node& root, SettingsRead& read) {
+  int number = 0;
+  for (const pugi::xml_node entry : root.children()) {
+    if (entry.type() != pugi::node_element) continue;
+    ++number;
+    if (const std::string problem = entryProblem(entry); !problem.empty()) {
+      read.problems.push_back(describe(entry, number) + ": " + problem + "; ignored");
+      continue;
+    }
+    const std::string key = entry.attribute("key").value();
+    if (read.values.count(key) != 0) {
+      read.problems.push_back(describe(entry, number) + ": the key is given again; the first one is kept");
+      continue;
+    }
+    read.values[key] = std::string_view(entry.attribute("value").value()) == "true";
+  }
+}
+
+}  // namespace
+
+SettingsRead readSettingsText(std::string_view text) {
+  SettingsRead read;
+  pugi::xml_document doc;
+  const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
+  if (!parsed) {
+    read.unusable = true;
+    read.problems.push_back(std::string("not XML (") + parsed.description() + " at byte " +
+                            std::to_string(parsed.offset) + ")");
+    return read;
+  }
+  pugi::xml_node root;
+  for (const pugi::xml_node top : doc.children()) {
+    if (top.type() != pugi::node_element) continue;
+    if (!root) {
+      root = top;
+    } else {
+      read.problems.push_back(std::string("a second root element <") + top.name() + "> follows; ignored");
+    }
+  }
+  if (!root || std::string_view(root.name()) != "settings") {
+    read.unusable = true;
+    read.problems.insert(read.problems.begin(), "no <settings> element");
+    return read;
+  }
+  readEntries(root, read);
+  return read;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+// Putting an item on: the tap's sound and lock, then a dress (three bursts down her figure)
+// or a hair style (one burst), the new image with its praise, and the category icon's hop.
+#include "dressup/DressUPRows.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/FrameAnimation.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+
+using namespace dressup;
+
+namespace {
+constexpr const char* kTapSound = "test10.mp3";
+constexpr const char* kBurst = "RightSel.plist";
+constexpr const char* kSparkleSound = "particle.mp3";
+// The tap's own release, in case the icon's hop that normally gives touch back never ends.
+constexpr double kTapLockSeconds = 0.98;
+constexpr double kHopSeconds = 0.6;
+constexpr float kHopHeight = 20;
+constexpr double kImageSeconds = 0.1;
+// Window pixels above and below her middle where the dress bursts go.
+constexpr float kDressBurstSpread = 250;
+}  // namespace
+
+void DressUP::SelectIcon_SidePanel() {
+  const int lock = lockTouch();
+  releaseTouchAfter(lock, kTapLockSeconds);
+  CallSound(kTapSound);
+  const DressCategory* category = dressCategory(strip_.category());
+  const int item = selectedSlot;
+  // Slot 11 is no item, and a category off the shown trio cannot be worn.
+  if (!category || category->page != categoryRow_.page() || item < 1 || item > kItemsPerCategory) return;
+  switch (category->treatment) {
+    case Treatment::Dress:
+      wearDress(*category, item);
+      break;
+    case Treatment::Hair:
+      wearHair(*category, item);
+      break;
+    case Treatment::Jewellery:
+      wearJewellery(*category, item);
+      break;
+  }
+  hopIcon(*category, lock);
+}
+
+// The show ends with the worn image (a jewel's layer shown with it) and, for most items, a
+// spoken praise.
+engine::Action* DressUP::wearAndPraise(const DressCategory& category, int item, bool showLayer) {
+  engine::Action* wear = engine::FrameAnimation::create({wornImage(category.number, item)}, kImageSeconds);
+  if (showLayer) wear = engine::Sequence::create({wear, engine::Show::create()});
+  const char* praise = praiseFor(category.number, item);
+  if (!praise) return wear;
+  ScreenLayer* self = this;
+  return engine::Sequence::create({wear, engine::CallFunc::create(self, &ScreenLayer::CallSound, praise)});
+}
+
+void DressUP::wearDress(const DressCategory& category, int item) {
+  // The tassel hangs at this dress's waist whether or not she wears one now.
+  latkanLayer->setPosition(place(Place::Figure, tasselPlace(category.number, item)));
+  const engine::Vec2 middle = body->position();
+  const engine::Vec2 spread{0, kDressBurstSpread};
+  ScreenLayer* self = this;
+  body->runAction(engine::Sequence::create({
+      engine::CallFunc::create(self, &ScreenLayer::CallPartical, middle + spread, kBurst),
+      engine::CallFunc::create(self, &ScreenLayer::CallPartical, middle, kBurst),
+      engine::CallFunc::create(self, &ScreenLayer::CallPartical, middle - spread, kBurst),
+      engine::CallFunc::create(self, &ScreenLayer::CallSound, kSparkleSound),
+      wearAndPraise(category, item, false),
+  }));
+}
+
+void DressUP::wearHair(const DressCategory& category, int item) {
+  ScreenLayer* self = this;
+  hairLayer->runAction(engine::Sequence::create({
+      engine::CallFunc::create(self, &ScreenLayer::CallPartical, hairLayer->position(), kBurst),
+      engine::CallFunc::create(self, &ScreenLayer::CallSound, kSparkleSound),
+      wearAndPraise(category, item, false),
+  }));
+}
+
+void DressUP::hopIcon(const DressCategory& category, int lock) {
+  engine::Sprite* icon = this->*category.icon;
+  const engine::Vec2 home = place(Place::Screen, {category.placeX, kIconRowY});
+  ScreenLayer* self = this;
+  icon->runAction(engine::Sequence::create({
+      engine::JumpTo::create(kHopSeconds, home, kHopHeight, 1),
+      engine::CallFunc::create(self, &ScreenLayer::releaseTouch, lock),
+  }));
+}

@@ -1,0 +1,40 @@
+// Jewellery flies: a copy grows out of the tapped thumbnail and flies onto her in 0.5 s, then
+// the worn layer takes the piece with a burst and its praise.
+#include "dressup/DressUPRows.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+
+using namespace dressup;
+
+namespace {
+constexpr double kFlightSeconds = 0.5;
+constexpr const char* kBurst = "RightSel.plist";
+constexpr const char* kSparkleSound = "particle.mp3";
+}  // namespace
+
+void DressUP::wearJewellery(const DressCategory& category, int item) {
+  engine::Sprite* flyer = this->*category.flyer;
+  engine::Sprite* worn = this->*category.worn;
+  const engine::Sprite* slot = thumbSlots[static_cast<std::size_t>(selectedSlot - 1)];
+  // Where it lands and how big it is are read now: the flight goes where she is at the tap.
+  const engine::Vec2 landing = worn->position();
+  const float wornScale = worn->scale();
+
+  flyer->setTexture(wornImage(category.number, item));
+  flyer->setScale(0);
+  flyer->setPosition(slot->position());
+  flyer->runAction(engine::Sequence::create({
+      engine::Spawn::create({engine::Show::create(), engine::MoveTo::create(kFlightSeconds, landing),
+                             engine::ScaleTo::create(kFlightSeconds, wornScale)}),
+      engine::Hide::create(),
+  }));
+
+  ScreenLayer* self = this;
+  worn->runAction(engine::Sequence::create({
+      engine::DelayTime::create(kFlightSeconds),
+      engine::CallFunc::create(self, &ScreenLayer::CallPartical, landing, kBurst),
+      engine::CallFunc::create(self, &ScreenLayer::CallSound, kSparkleSound),
+      wearAndPraise(category, item, true),
+  }));
+}

@@ -1,0 +1,53 @@
+// Choosing an item: the category's face layer takes the item's worn image at once, the
+// global remembers it for the next visit, and a sparkle, its sound and the item's praise
+// follow on the next update, when touch comes back too.
+#include "app/MakeupGlobals.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "frame/AssetNames.h"
+#include "frame/Reward.h"
+#include "makeup/MakeUp.h"
+
+namespace {
+constexpr double kChoiceLockSeconds = 0.98;
+constexpr const char* kChoiceSound = "test10.mp3";
+// Beside her face, in window pixels from the body's anchor.
+constexpr engine::Vec2 kSparkleOffset{105, 135};
+}  // namespace
+
+const MakeUpCategory* MakeUp::chosenCategory() const {
+  const MakeUpCategory* row = category(currentCategory());
+  return row && row->page == categoryPage() ? row : nullptr;
+}
+
+engine::Vec2 MakeUp::sparklePoint() const {
+  const engine::Vec2 at = body->position();
+  return {at.x + kSparkleOffset.x, at.y + kSparkleOffset.y};
+}
+
+void MakeUp::SelectIcon_SidePanel() {
+  const int lock = lockTouch();
+  releaseTouchAfter(lock, kChoiceLockSeconds);
+  CallSound(kChoiceSound);
+  const MakeUpCategory* row = chosenCategory();
+  if (!row || selectedSlot < kFirstItem || selectedSlot > kLastItem) return;
+
+  const int item = selectedSlot;
+  *row->global = item;
+  if (row->extraRelease > 0) releaseTouchAfter(lock, row->extraRelease);
+  (this->*row->layer)->setTexture(numberedFile(row->wornPattern, item, makeupLaunchValue(row->global)));
+
+  const char* praise = row->praise[static_cast<std::size_t>(item - 1)];
+  const engine::Vec2 point = sparklePoint();
+  const bool praiseLater = row->praiseDelay > 0;
+  auto sparkle = [this, point, lock, praise, praiseLater] {
+    Reward::burst(*this, point);
+    releaseTouch(lock);
+    if (praise && !praiseLater) CallSound(praise);
+  };
+  // The lipstick's sparkle and praise run on the station itself, where a page or half tap
+  // stops them; every other item's run on its face layer and always finish.
+  engine::Node* runner = praiseLater ? static_cast<engine::Node*>(this) : (this->*row->layer);
+  runner->runAction(engine::CallFunc::create(sparkle));
+  if (praise && praiseLater) Reward::praise(*this, praise, row->praiseDelay);
+}

@@ -1,0 +1,96 @@
+// The wardrobe opened straight after launch, on a window that draws nothing (fast) or draws
+// into memory (for the snapshot's pixels). Sprites are found by their field names.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameFixture.h"
+#include "app/SceneManager.h"
+#include "engine/app/Window.h"
+
+namespace testing_support {
+
+class DressUPTest : public GameTest {
+ protected:
+  // Opens the wardrobe; `frame0` is the frame it is shown on, so its actions' first step is
+  // frame0 + 1 and at(n) is n frames of its own time.
+  void openWardrobe(int width = 640, int height = 1136, engine::WindowFactory window = engine::createNullWindow) {
+    makeStage(width, height);
+    if (window) stageWindow(std::move(window), width, height);
+    makeoverInitHook(nullptr);
+    ASSERT_TRUE(engine::Application::instance()->finishLaunching());
+    step();
+    host->clear();
+    stage->audio().clearRequests();
+    SceneManager::OnDressUP();
+    if (screen() != "DressUP") step();
+    ASSERT_EQ(screen(), "DressUP");
+    frame0 = layer()->shownFrame();
+  }
+  // Steps until `frames` frames of the wardrobe's own time have passed.
+  void stepTo(uint64_t frames) {
+    while (stage->frame() < frame0 + frames) step();
+  }
+
+  engine::Sprite* sprite(const std::string& name) const { return dynamic_cast<engine::Sprite*>(find(name)); }
+  std::string image(const std::string& name) const {
+    engine::Sprite* s = sprite(name);
+    return s ? s->file() : "(no " + name + ")";
+  }
+  bool shown(const std::string& name) const {
+    engine::Node* n = find(name);
+    return n && n->isVisible();
+  }
+  // A tap on the centre of a sprite, then one frame. Touches reach the screen at once, so
+  // the tap's frame (returned) is the one before that step.
+  uint64_t tapOn(const std::string& name) { return tapAt(centreOf(name)); }
+  uint64_t tapAt(engine::Vec2 p) {
+    const uint64_t frame = stage->frame();
+    tap(p);
+    step();
+    return frame;
+  }
+  static std::string slot(int n) { return "thumbSlots[" + std::to_string(n - 1) + "]"; }
+
+  std::vector<engine::Vec2> burstPlaces() const {
+    std::vector<engine::Vec2> places;
+    for (engine::Node* b : all("burst")) places.push_back(b->position());
+    return places;
+  }
+  // Effects requested since `from`, with their frames counted from `from`.
+  std::vector<std::pair<uint64_t, std::string>> effectsSince(uint64_t from) const {
+    std::vector<std::pair<uint64_t, std::string>> out;
+    for (const auto& r : stage->audio().requests()) {
+      if (r.kind == engine::AudioRequestKind::Effect && r.frame >= from) out.emplace_back(r.frame - from, r.file);
+    }
+    return out;
+  }
+  bool touchOn() const {
+    const engine::Scene* scene = stage->runningScene();
+    if (!scene || scene->children().empty()) return false;
+    for (const auto& listener : scene->children().front()->touchListeners()) {
+      if (!listener->isEnabled()) return false;
+    }
+    return true;
+  }
+
+  uint64_t frame0 = 0;
+
+ private:
+  // Replaces the stage's window factory before the game opens its window.
+  void stageWindow(engine::WindowFactory window, int width, int height) {
+    releaseGameApp();
+    stage.reset();
+    engine::StageOptions options;
+    options.width = width;
+    options.height = height;
+    options.files = engine::FileLocations(MAKEOVER_ASSET_DIR, data.str());
+    options.windowFactory = std::move(window);
+    options.audioOutputFactory = engine::createSilentAudioOutput;
+    stage = std::make_unique<engine::Stage>(std::move(options));
+  }
+};
+
+}  // namespace testing_support
