@@ -4,6 +4,8 @@
 #include "frame/Blink.h"
 #include "platform/InterfaceJNI.h"
 
+using namespace dressup;
+
 engine::Scene* DressUP::createScene() {
   engine::Scene* scene = engine::Scene::create();
   if (DressUP* layer = create()) scene->addChild(layer);

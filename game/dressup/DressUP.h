@@ -12,7 +12,9 @@
 #include "frame/ThumbStrip.h"
 #include "frame/Twinkles.h"
 
+namespace dressup {
 struct DressCategory;
+}
 
 class DressUP : public TwinklingScreen {
  public:
@@ -51,11 +53,11 @@ class DressUP : public TwinklingScreen {
   void downloadTapped(int);
   void menuTapped(int button);
   // what an item does
-  void wearDress(const DressCategory& category, int item);
-  void wearHair(const DressCategory& category, int item);
-  void wearJewellery(const DressCategory& category, int item);
-  void hopIcon(const DressCategory& category, int lock);
-  engine::Action* wearAndPraise(const DressCategory& category, int item, bool showLayer);
+  void wearDress(const dressup::DressCategory& category, int item);
+  void wearHair(const dressup::DressCategory& category, int item);
+  void wearJewellery(const dressup::DressCategory& category, int item);
+  void hopIcon(const dressup::DressCategory& category, int lock);
+  engine::Action* wearAndPraise(const dressup::DressCategory& category, int item, bool showLayer);
   // snapshot
   void hideControls();
   void showControls();

@@ -4,6 +4,7 @@
 #include "dressup/DressUPRows.h"
 #include "frame/AssetNames.h"
 
+namespace dressup {
 namespace {
 
 // Earring 5 was drawn as a copy of earring 6, and the wardrobe puts that copy on.
@@ -17,6 +18,7 @@ constexpr WornException kWornExceptions[] = {{.category = 5, .item = 5, .wornIte
 // Item n's praise per category, one row per item as the wardrobe's designers listed them;
 // null where an item has none. "Execellent.mp3" and "fanstatic.mp3" are files of their own.
 using PraiseRow = std::array<const char*, kDressCategoryCount>;
+// clang-format off
 constexpr std::array<PraiseRow, kItemsPerCategory> kPraise{{
     // Saree          Salwar            Hair             Necklace          Earring           Bindi             Tika               Nose ring         Latkan
     {"Wow.mp3",       nullptr,          "fantastic.mp3", "fantastic.mp3",  "fantastic.mp3",  "Wow.mp3",        "Wow.mp3",         "Awesome.mp3",    "Awesome.mp3"},
@@ -30,6 +32,7 @@ constexpr std::array<PraiseRow, kItemsPerCategory> kPraise{{
     {"Great.mp3",     "Great.mp3",      "Wow.mp3",       nullptr,          "Superb.mp3",     nullptr,          "Wow.mp3",         nullptr,          "Wow.mp3"},
     {"perfect.mp3",   "Superb.mp3",     "Great.mp3",     "Awesome.mp3",    "Wow.mp3",        "Excellent.mp3",  "thatsGreat.mp3",  "perfect.mp3",    "thatsGreat.mp3"},
 }};
+// clang-format on
 
 // Where the tassel hangs at the waist of each dress, as design points before the figure's 70.
 struct TasselRow {
@@ -65,6 +68,10 @@ const std::array<StripCategory, kDressCategoryCount> kDressStrip{{
     {.pattern = "dressup_latkan_Thumb%d.png", .y = {895, 801, 707, 612, 518}},
 }};
 
+}  // namespace dressup
+
+using namespace dressup;
+
 const std::array<DressCategory, kDressCategoryCount> DressUPRows::kCategories{{
     {.number = 1, .treatment = Treatment::Dress, .page = 1, .placeX = 160, .icon = &DressUP::sareeIcon,
      .wornPattern = "dressup_Type1_Dress%d.png", .worn = &DressUP::body, .flyer = nullptr},
@@ -86,6 +93,8 @@ const std::array<DressCategory, kDressCategoryCount> DressUPRows::kCategories{{
      .wornPattern = "dressup_latkan%d.png", .worn = &DressUP::latkanLayer, .flyer = &DressUP::latkanFlyer},
 }};
 
+namespace dressup {
+
 const std::array<DressCategory, kDressCategoryCount>& dressCategories() { return DressUPRows::kCategories; }
 
 const DressCategory* dressCategory(int number) {
@@ -93,7 +102,7 @@ const DressCategory* dressCategory(int number) {
   return &DressUPRows::kCategories[static_cast<std::size_t>(number - 1)];
 }
 
-int firstCategoryOfPage(int page) { return page >= 1 && page <= 3 ? 3 * page - 2 : 0; }
+int firstDressCategoryOfPage(int page) { return page >= 1 && page <= 3 ? 3 * page - 2 : 0; }
 
 const char* praiseFor(int category, int item) {
   if (!dressCategory(category) || !isItem(item)) return nullptr;
@@ -115,3 +124,5 @@ engine::Vec2 tasselPlace(int category, int item) {
   const TasselRow& row = kTasselPlaces[static_cast<std::size_t>(item - 1)];
   return category == 1 ? row.saree : row.salwar;
 }
+
+}  // namespace dressup

@@ -12,6 +12,8 @@
 
 class DressUP;
 
+namespace dressup {
+
 using DressUPSprite = engine::Sprite* DressUP::*;
 
 enum class Treatment { Dress, Hair, Jewellery };
@@ -39,7 +41,7 @@ const std::array<DressCategory, kDressCategoryCount>& dressCategories();
 // Null outside 1 to 9.
 const DressCategory* dressCategory(int number);
 // The first category of a trio of the bottom row (1, 4 or 7); 0 outside 1 to 3.
-int firstCategoryOfPage(int page);
+int firstDressCategoryOfPage(int page);
 
 // The item's spoken praise, or null: some items have none.
 const char* praiseFor(int category, int item);
@@ -48,3 +50,5 @@ std::string wornImage(int category, int item);
 // Design point of the tassel on a dress (category 1 or 2, item 1 to 10), before the figure's
 // 70 is taken off. Saree 10's place for anything else: she starts in saree 10.
 engine::Vec2 tasselPlace(int category, int item);
+
+}  // namespace dressup

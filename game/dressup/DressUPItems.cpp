@@ -6,6 +6,8 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 
+using namespace dressup;
+
 namespace {
 constexpr const char* kTapSound = "test10.mp3";
 constexpr const char* kBurst = "RightSel.plist";

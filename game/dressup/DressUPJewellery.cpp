@@ -5,6 +5,8 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 
+using namespace dressup;
+
 namespace {
 constexpr double kFlightSeconds = 0.5;
 constexpr const char* kBurst = "RightSel.plist";

@@ -12,7 +12,7 @@
 #include "frame/TouchRows.h"
 
 struct DressUPRows {
-  static const std::array<DressCategory, kDressCategoryCount> kCategories;
+  static const std::array<dressup::DressCategory, dressup::kDressCategoryCount> kCategories;
   // Set-up, in creation order: what comes before the menu, then the download button.
   static const SpriteRow<DressUP> kSprites[];
   static const SpriteRow<DressUP> kDownload;

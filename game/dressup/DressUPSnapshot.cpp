@@ -6,6 +6,8 @@
 #include "engine/render/CaptureTexture.h"
 #include "platform/InterfaceJNI.h"
 
+using namespace dressup;
+
 namespace {
 constexpr const char* kSnapshotFile = "screeshot.png";
 
