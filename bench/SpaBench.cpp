@@ -119,7 +119,7 @@ class CapturingDevice : public engine::RenderDevice {
     std::vector<engine::Vertex> vertices;
     std::vector<int> indices;
   };
-  engine::Ptr<engine::Texture> loadTexture(const std::string&, const std::string&) override { return {}; }
+  engine::Ptr<engine::Texture> loadTexture(const std::string&, const std::string&, std::string&) override { return {}; }
   engine::Ptr<engine::Texture> createTexture(const engine::Image&, const std::string&) override { return {}; }
   void beginFrame(engine::Color) override {}
   void drawTriangles(const engine::Texture* t, engine::BlendMode blend, std::span<const engine::Vertex> vertices,

@@ -34,3 +34,4 @@ python3 scripts/bench_report.py "$out"
 python3 scripts/bench_spa_report.py "$out"
 total=$(du -sb build/release/assets | cut -f1)
 python3 -c 'import sys; print("%-36s %9.2f MB (goal < 12 MB)" % ("all game assets", int(sys.argv[1]) / 1048576))' "$total"
+python3 scripts/bench_dressup_report.py "$out"

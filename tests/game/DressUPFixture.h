@@ -16,9 +16,10 @@ class DressUPTest : public GameTest {
  protected:
   // Opens the wardrobe; `frame0` is the frame it is shown on, so its actions' first step is
   // frame0 + 1 and at(n) is n frames of its own time.
-  void openWardrobe(int width = 640, int height = 1136, engine::WindowFactory window = engine::createNullWindow) {
+  void openWardrobe(int width = 640, int height = 1136, engine::WindowFactory window = engine::createNullWindow,
+                    const std::string& assets = MAKEOVER_ASSET_DIR) {
     makeStage(width, height);
-    if (window) stageWindow(std::move(window), width, height);
+    stageWindow(std::move(window), width, height, assets);
     makeoverInitHook(nullptr);
     ASSERT_TRUE(engine::Application::instance()->finishLaunching());
     step();
@@ -52,6 +53,28 @@ class DressUPTest : public GameTest {
     step();
     return frame;
   }
+  // Shows the half holding `item` and taps its slot; returns the tap's frame.
+  uint64_t pick(int item) {
+    const bool secondHalf = find("thumbPrevButton")->opacity() == 255;
+    if (item > 5 && !secondHalf) {
+      tapOn("thumbNextButton");
+      step(20);
+    }
+    if (item <= 5 && secondHalf) {
+      tapOn("thumbPrevButton");
+      step(20);
+    }
+    stage->audio().clearRequests();
+    return tapOn(slot(item));
+  }
+  void nextPage() {
+    tapOn("categoryNextButton");
+    step(50);
+  }
+  void choose(const std::string& icon) {
+    tapOn(icon);
+    step(20);
+  }
   static std::string slot(int n) { return "thumbSlots[" + std::to_string(n - 1) + "]"; }
 
   std::vector<engine::Vec2> burstPlaces() const {
@@ -79,14 +102,14 @@ class DressUPTest : public GameTest {
   uint64_t frame0 = 0;
 
  private:
-  // Replaces the stage's window factory before the game opens its window.
-  void stageWindow(engine::WindowFactory window, int width, int height) {
+  // Replaces the stage's window and assets before the game opens its window.
+  void stageWindow(engine::WindowFactory window, int width, int height, const std::string& assets) {
     releaseGameApp();
     stage.reset();
     engine::StageOptions options;
     options.width = width;
     options.height = height;
-    options.files = engine::FileLocations(MAKEOVER_ASSET_DIR, data.str());
+    options.files = engine::FileLocations(assets, data.str());
     options.windowFactory = std::move(window);
     options.audioOutputFactory = engine::createSilentAudioOutput;
     stage = std::make_unique<engine::Stage>(std::move(options));

@@ -16,27 +16,6 @@ class DressUPItems : public testing_support::DressUPTest {
     openWardrobe();
     stepTo(40);
   }
-  // Shows the half holding `item` and taps its slot; returns the tap's frame.
-  uint64_t pick(int item) {
-    if (item > 5 && find("thumbPrevButton")->opacity() != 255) {
-      tapOn("thumbNextButton");
-      step(20);
-    }
-    if (item <= 5 && find("thumbPrevButton")->opacity() == 255) {
-      tapOn("thumbPrevButton");
-      step(20);
-    }
-    stage->audio().clearRequests();
-    return tapOn(slot(item));
-  }
-  void nextPage() {
-    tapOn("categoryNextButton");
-    step(50);
-  }
-  void choose(const std::string& icon) {
-    tapOn(icon);
-    step(20);
-  }
 };
 
 struct DressCase {
@@ -135,49 +114,6 @@ TEST_F(DressUPItems, AWornJewelStaysUntilTheNewOneLands) {
   EXPECT_EQ(image("necklaceLayer"), "dressup_necklace4.png");
 }
 
-struct SpecialCase {
-  int page;
-  const char* icon;
-  int item;
-  const char* layer;
-  const char* image;
-  const char* praise;  // null: none
-};
-
-class DressUPSpecials : public DressUPItems, public ::testing::WithParamInterface<SpecialCase> {};
-
-TEST_P(DressUPSpecials, WearsItsImageWithItsOwnPraise) {
-  const SpecialCase& c = GetParam();
-  for (int p = 1; p < c.page; ++p) nextPage();
-  choose(c.icon);
-  const uint64_t tap = pick(c.item);
-  stepTo(tap - frame0 + 60);
-  EXPECT_EQ(image(c.layer), c.image);
-  EXPECT_TRUE(shown(c.layer));
-  std::vector<std::string> praise;
-  for (const auto& [frame, file] : effectsSince(tap)) {
-    if (file != "test10.mp3" && file != "particle.mp3") praise.push_back(file);
-  }
-  EXPECT_EQ(praise, c.praise ? std::vector<std::string>{c.praise} : std::vector<std::string>{});
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Catalogue, DressUPSpecials, ::testing::Values(
-    SpecialCase{2, "earringIcon", 5, "earringLayer", "dressup_earring6.png", "Excellent.mp3"},
-    SpecialCase{2, "earringIcon", 6, "earringLayer", "dressup_earring6.png", nullptr},
-    SpecialCase{1, "salwarIcon", 6, "body", "dressup_Type2_Dress6.png", "Execellent.mp3"},
-    SpecialCase{3, "noseRingIcon", 4, "noseRingLayer", "dressup_nosering4.png", "fanstatic.mp3"},
-    SpecialCase{3, "noseRingIcon", 2, "noseRingLayer", "dressup_nosering2.png", "Excellent.mp3"},
-    SpecialCase{2, "necklaceIcon", 3, "necklaceLayer", "dressup_necklace3.png", nullptr},
-    SpecialCase{2, "earringIcon", 3, "earringLayer", "dressup_earring3.png", nullptr},
-    SpecialCase{2, "bindiIcon", 3, "bindiLayer", "dressup_Bindi3.png", nullptr},
-    SpecialCase{3, "noseRingIcon", 3, "noseRingLayer", "dressup_nosering3.png", nullptr},
-    SpecialCase{3, "latkanIcon", 3, "latkanLayer", "dressup_latkan3.png", nullptr},
-    // The praise table's own entry wins over "item 3 has none".
-    SpecialCase{3, "tikaIcon", 3, "tikaLayer", "dressup_tika3.png", "Awesome.mp3"},
-    SpecialCase{3, "tikaIcon", 10, "tikaLayer", "dressup_tika10.png", "thatsGreat.mp3"}));
-// clang-format on
-
 TEST_F(DressUPItems, ATasselChosenBeforeAnyDressHangsWhereSareeTenPutsIt) {
   nextPage();
   nextPage();
@@ -214,3 +150,4 @@ TEST_F(DressUPItems, SlotElevenIsNoItemAndAnItemOffTheShownTrioIsNotWorn) {
 }
 
 }  // namespace
+
