@@ -32,6 +32,8 @@ constexpr CommandForm kOps[] = {
 };
 
 constexpr double kMaxSeconds = 24 * 60 * 60;
+// Far beyond any window, and well inside what a float holds.
+constexpr double kMaxCoordinate = 1e6;
 
 const CommandForm* findOp(const std::string& word) {
   for (const CommandForm& s : kOps) {
@@ -77,6 +79,10 @@ std::string readArguments(const CommandForm& form, const std::vector<std::string
   if (given == expected + 1 && !toFinger(words.back(), command.finger)) {
     return "finger '" + words.back() + "' is not a whole number from 0 to " + std::to_string(kScriptFingers - 1);
   }
+  const int points = form.op == ScriptOp::Wait ? 0 : form.op == ScriptOp::Drag ? 4 : form.numbers;
+  for (int i = 0; i < points; ++i) {
+    if (std::fabs(n[i]) > kMaxCoordinate) return "coordinate '" + words[static_cast<std::size_t>(i) + 1] + "' is out of range";
+  }
   switch (form.op) {
     case ScriptOp::Wait: command.seconds = n[0]; break;
     case ScriptOp::Drag:
@@ -99,6 +105,7 @@ ScriptParse parseScript(const std::string& text, const std::string& fileName) {
   std::istringstream lines(text);
   std::string line;
   int number = 0;
+  uint64_t dragFrames = 0;
   while (std::getline(lines, line)) {
     ++number;
     if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -115,6 +122,9 @@ ScriptParse parseScript(const std::string& text, const std::string& fileName) {
     } else {
       command.op = form->op;
       problem = readArguments(*form, words, command);
+      if (problem.empty() && command.op == ScriptOp::Drag && (dragFrames += framesFor(command.seconds)) > kMaxDragFrames) {
+        problem = "the drags add up to more than an hour";
+      }
     }
     if (!problem.empty()) {
       result.commands.clear();

@@ -27,6 +27,9 @@ struct ScriptParse {
 
 // Fingers a script can hold down at once, numbered from 0.
 inline constexpr int kScriptFingers = 10;
+// Every drag becomes one move a frame before it runs; together they may take this many
+// frames (an hour), so a script cannot ask for more moves than memory holds.
+inline constexpr uint64_t kMaxDragFrames = 60 * 60 * 60;
 // A script longer than this is not a script (an endless file, a device, a pipe left open).
 inline constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
 

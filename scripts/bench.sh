@@ -31,6 +31,7 @@ SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/makeover_bench \
   --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true > "$out"
 python3 scripts/bench_report.py "$out"
+python3 scripts/bench_spa_report.py "$out"
 total=$(du -sb build/release/assets | cut -f1)
 python3 -c 'import sys; print("%-36s %9.2f MB (goal < 12 MB)" % ("all game assets", int(sys.argv[1]) / 1048576))' "$total"
 python3 scripts/bench_dressup_report.py "$out"

@@ -1,4 +1,6 @@
 """Buttons and strips shared by the stations' frames, and the twinkle star."""
+import math
+
 from artkit import style, ui
 from artkit.svg import Ids, document, path, circle, ellipse, rect, group, linear, radial, star4, blur, f
 
@@ -26,7 +28,8 @@ def bt_like():
 
 
 def next_bt():
-    return ui.round_button(BUTTON, "emerald", ui.pict_arrow("right"))
+    # its own colour and a doorway, so "next room" never reads as the teal stage arrows
+    return ui.round_button(BUTTON, "marigold", ui.pict_next_room(C("saffron")))
 
 
 def bt_back():
@@ -73,25 +76,28 @@ def penel():
 
 
 def add_pannel():
-    """The decorative strip at the screen's edge (top at dress-up, bottom elsewhere).
-    Symmetric top to bottom, so it reads the same both ways up."""
+    """The decorative strip at the screen's edge (top at dress-up, bottom elsewhere): light
+    ivory so it sits with every station's ground, symmetric top to bottom, so it reads the same
+    both ways up, and no words."""
     ids = Ids("ad")
     w, h = 640, 100
     gid, bid = ids("g"), ids("b")
-    defs = (linear(gid, [(0, C("maroon")), (0.5, C("bridal_red")), (1, C("maroon"))], 0, 0, 0, 1)
+    defs = (linear(gid, [(0, C("cream")), (0.5, C("ivory")), (1, C("cream"))], 0, 0, 0, 1)
             + linear(bid, [(0, C("gold_dark")), (0.5, C("gold_light")), (1, C("gold_dark"))], 0, 0, 0, 1))
     body = rect(0, 0, w, h, 0, fill="url(#%s)" % gid)
-    for y in (6, h - 12):
+    for y in (4, h - 10):
         body += rect(0, y, w, 6, 0, fill="url(#%s)" % bid)
-    for y in (16, h - 16):
-        body += path("M0 %s H640" % y, stroke=C("gold"), stroke_width=1.2, opacity=0.8)
-    # a row of paisley-like drops and diamonds between the borders
+    for y in (15, h - 15):
+        body += path("M0 %s H640" % y, stroke=C("gold"), stroke_width=1.2, opacity=0.7)
+    # marigolds between rani-pink diamonds along the middle
     for i in range(16):
         x = 20 + i * 40
-        body += path("M%s 50 l10 -14 l10 14 l-10 14 Z" % f(x - 10), fill=C("gold"), opacity=0.9)
-        body += circle(x, 50, 3, fill=C("ivory"))
-        body += circle(x + 20, 32, 2.2, fill=C("gold_light"), opacity=0.8)
-        body += circle(x + 20, 68, 2.2, fill=C("gold_light"), opacity=0.8)
+        for k in range(8):
+            body += circle(x + 5 * math.cos(k * math.pi / 4), 50 + 5 * math.sin(k * math.pi / 4), 3.4, fill=C("marigold"))
+        body += circle(x, 50, 3, fill=C("saffron"))
+        body += path("M%s 50 l6 -8 l6 8 l-6 8 Z" % f(x + 14), fill=style.tint(C("rani_pink"), 0.2), opacity=0.85)
+        body += circle(x + 20, 30, 2, fill=C("gold"), opacity=0.8)
+        body += circle(x + 20, 70, 2, fill=C("gold"), opacity=0.8)
     return document(w, h, body, defs), w, h
 
 

@@ -10,7 +10,6 @@ import json
 import os
 import sys
 import time
-from concurrent.futures import ProcessPoolExecutor
 
 # No byte-code files beside the sources (artkit belongs to the images family).
 sys.dont_write_bytecode = True
@@ -18,6 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 try:
+    from artkit import jobs as runner  # noqa: E402
     from stations import jobs as station_jobs  # noqa: E402
     from stations import render  # noqa: E402
 except ImportError as exc:  # artkit (the shared drawing kit) or a module is missing
@@ -74,14 +74,6 @@ def run_job(job, out_dir, zoom):
     return job["name"]
 
 
-def _worker(args):
-    job, out_dir, zoom = args
-    try:
-        return run_job(job, out_dir, zoom), None
-    except Exception as exc:  # reported by the parent with the image's name
-        return job["name"], f"{type(exc).__name__}: {exc}"
-
-
 def main(argv):
     try:
         args = parse_args(argv)
@@ -112,18 +104,10 @@ def main(argv):
         prefixes = tuple(p for p in args.only.split(",") if p)
         todo = [j for j in all_jobs if j["name"].startswith(prefixes)]
     os.makedirs(args.out, exist_ok=True)
-    workers = args.jobs or os.cpu_count() or 2
-    failures = []
     # Largest first, so the pool does not end on one long straggler.
     todo = sorted(todo, key=lambda j: -j.get("cost", 1))
-    with ProcessPoolExecutor(max_workers=workers) as pool:
-        for name, err in pool.map(_worker, [(j, args.out, args.zoom) for j in todo],
-                                  chunksize=1):
-            if err:
-                failures.append((name, err))
-                print(f"build_stations.py: {name}: {err}", file=sys.stderr)
-            elif args.verbose:
-                print(f"  {name}")
+    failures = runner.run([(j["name"], run_job, dict(job=j, out_dir=args.out, zoom=args.zoom)) for j in todo],
+                          workers=args.jobs or None, verbose=args.verbose)
     geometry_path = os.path.join(os.path.dirname(os.path.abspath(args.out)), GEOMETRY_FILE)
     with open(geometry_path, "w", encoding="utf-8") as f:
         json.dump(station_jobs.geometry_record(), f, indent=1, sort_keys=True)

@@ -33,13 +33,5 @@ void GameApp::enterForeground() {
 }
 
 engine::SurfaceAttributes GameApp::contextAttributes() {
-  engine::SurfaceAttributes attributes;
-  attributes.red = 8;
-  attributes.green = 8;
-  attributes.blue = 8;
-  attributes.alpha = 8;
-  attributes.depth = 24;
-  attributes.stencil = 8;
-  attributes.samples = 0;
-  return attributes;
+  return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0};
 }

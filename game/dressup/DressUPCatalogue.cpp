@@ -102,7 +102,7 @@ const DressCategory* dressCategory(int number) {
   return &DressUPRows::kCategories[static_cast<std::size_t>(number - 1)];
 }
 
-int firstCategoryOfPage(int page) { return page >= 1 && page <= 3 ? 3 * page - 2 : 0; }
+int firstDressCategoryOfPage(int page) { return page >= 1 && page <= 3 ? 3 * page - 2 : 0; }
 
 const char* praiseFor(int category, int item) {
   if (!dressCategory(category) || !isItem(item)) return nullptr;

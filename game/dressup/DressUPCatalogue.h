@@ -41,7 +41,7 @@ const std::array<DressCategory, kDressCategoryCount>& dressCategories();
 // Null outside 1 to 9.
 const DressCategory* dressCategory(int number);
 // The first category of a trio of the bottom row (1, 4 or 7); 0 outside 1 to 3.
-int firstCategoryOfPage(int page);
+int firstDressCategoryOfPage(int page);
 
 // The item's spoken praise, or null: some items have none.
 const char* praiseFor(int category, int item);

@@ -31,7 +31,7 @@ void DressUP::bindNavigation() {
   categoryRow_.bind<DressUP>(*this, std::span(DressUPRows::kIconPages), categoryPrevButton, categoryNextButton,
                              kCategoryPages);
   // A new trio starts on its first category, on the half the panel was showing.
-  categoryRow_.onTurn = [this](int page) { strip_.pageChanged(firstCategoryOfPage(page)); };
+  categoryRow_.onTurn = [this](int page) { strip_.pageChanged(firstDressCategoryOfPage(page)); };
   strip_.bind(*this, std::span(thumbSlots), thumbPrevButton, thumbNextButton, std::span(kDressStrip), kStrip);
 }
 

@@ -23,6 +23,9 @@ struct TouchRow {
   TouchIf when = TouchIf::Always;
   void (Screen::*action)(int) = nullptr;
   int argument = 0;
+  // A further condition of the screen's own, asked with the argument; when it says no the
+  // touch goes on to the next row, as if the sprite were not there.
+  bool (Screen::*also)(int) const = nullptr;
 };
 
 // Runs the first matching row's action with its argument; true when one matched.
@@ -30,6 +33,7 @@ template <class Screen>
 bool dispatchTouchRows(Screen& screen, std::span<const TouchRow<Screen>> rows, engine::Vec2 point) {
   for (const TouchRow<Screen>& row : rows) {
     if (!touchRowMatches(row.sprite.of(screen), row.when, point)) continue;
+    if (row.also && !(screen.*row.also)(row.argument)) continue;
     if (row.action) (screen.*row.action)(row.argument);
     return true;
   }

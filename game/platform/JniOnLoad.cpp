@@ -10,6 +10,8 @@
 #include "platform/JniHost.h"
 
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+  // Made here, on the thread that loads the library: only its class loader knows the app's
+  // classes, so the host activity class is looked up now, once, for every later call.
   InterfaceJNI::useHost(std::make_unique<JniHost>(vm));
   return JNI_VERSION_1_6;
 }

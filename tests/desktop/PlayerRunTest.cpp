@@ -69,7 +69,8 @@ TEST_F(PlayerRun, AScriptedSessionReachesTheSpaAndDumpsWhatHappened) {
   EXPECT_EQ(state["time"]["frames"], 337);
   EXPECT_EQ(state["settings"]["SoundOn"], true);
   EXPECT_EQ(state["globals"]["Lip_OnLady_IndexMain"], 8);
-  ASSERT_EQ(state["host"].size(), 2u);
+  ASSERT_EQ(state["host"].size(), 5u) << "the splash's, the menu's and the spa's three";
+  EXPECT_EQ(state["host"][4]["method"], "ImagePermission");
   EXPECT_EQ(state["host"][1]["method"], "BannerHide");
   EXPECT_EQ(state["host"][1]["frame"], 270);
   bool chimed = false;

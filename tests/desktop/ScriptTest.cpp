@@ -30,6 +30,9 @@ TEST(Script, BadLinesNameTheFileLineAndProblem) {
       {"cancel 0 1\n", "s.txt:1: 'cancel' takes 0 or 1 argument(s), got 2"},
       {"cancel x\n", "s.txt:1: finger 'x' is not a whole number from 0 to 9"},
       {"tap 1 2 1\n", "s.txt:1: 'tap' takes 2 argument(s), got 3"},
+      {"tap 1e39 2\n", "s.txt:1: coordinate '1e39' is out of range"},
+      {"drag 0 0 1 -2000000 1\n", "s.txt:1: coordinate '-2000000' is out of range"},
+      {"drag 0 0 1 1 3000\ndrag 0 0 1 1 600.1\n", "s.txt:2: the drags add up to more than an hour"},
   };
   for (const BadLine& c : cases) {
     const ScriptParse parsed = parseScript(c.text, "s.txt");

@@ -38,7 +38,7 @@ class RecordingDevice : public RenderDevice {
     std::vector<Vertex> vertices;
     std::size_t triangles;
   };
-  Ptr<Texture> loadTexture(const std::string&, const std::string&) override { return {}; }
+  Ptr<Texture> loadTexture(const std::string&, const std::string&, std::string&) override { return {}; }
   Ptr<Texture> createTexture(const Image& image, const std::string& name) override {
     return Ptr<Texture>(make<Texture>(image.width, image.height, name));
   }

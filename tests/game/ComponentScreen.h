@@ -21,6 +21,13 @@ class ComponentScreen : public ScreenLayer {
     return screen;
   }
 
+  // Runs the set-up with `build` as its content and shows the screen (for subclasses made
+  // with engine::make).
+  void setUpFor(std::function<void(ComponentScreen&)> build) {
+    build_ = std::move(build);
+    if (setUp()) SceneManager::go(this);
+  }
+
   std::function<void()> onTouch;
   std::function<void()> onEnd;
   int ends = 0;

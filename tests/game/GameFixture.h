@@ -60,7 +60,7 @@ class GameTest : public ::testing::Test {
     options.width = width;
     options.height = height;
     options.files = engine::FileLocations(MAKEOVER_ASSET_DIR, data.str());
-    options.windowFactory = engine::createNullWindow;
+    options.windowFactory = windowFactory;
     options.audioOutputFactory = engine::createSilentAudioOutput;
     stage = std::make_unique<engine::Stage>(std::move(options));
     auto recording = std::make_unique<RecordingHost>();
@@ -221,6 +221,8 @@ class GameTest : public ::testing::Test {
   }
 
   TempDir data;
+  // The window the next makeStage() builds; a test may look at what it is asked for.
+  engine::WindowFactory windowFactory = engine::createNullWindow;
   std::unique_ptr<engine::Stage> stage;
   RecordingHost* host = nullptr;
 };

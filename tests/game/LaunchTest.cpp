@@ -31,11 +31,20 @@ TEST_F(Launch, ShowsTheSplashSetsLaunchValuesAndStartsTheMusic) {
   EXPECT_DOUBLE_EQ(stage->frameInterval(), 1.0 / 60.0);
 }
 
-TEST_F(Launch, AsksForTheSurfaceTheGameDrawsOn) {
-  GameApp app;
-  const engine::SurfaceAttributes a = app.contextAttributes();
+TEST_F(Launch, TheWindowIsAskedForTheSurfaceTheGameDrawsOn) {
+  std::vector<engine::WindowRequest> requests;
+  windowFactory = [&](const engine::WindowRequest& r) {
+    requests.push_back(r);
+    return engine::createNullWindow(r);
+  };
+  launch(768, 1024);
+  ASSERT_EQ(requests.size(), 1u) << "one window, made by the launch";
+  const engine::SurfaceAttributes a = requests[0].attributes;
   EXPECT_EQ((std::vector<int>{a.red, a.green, a.blue, a.alpha, a.depth, a.stencil, a.samples}),
-            (std::vector<int>{8, 8, 8, 8, 24, 8, 0}));
+            (std::vector<int>{8, 8, 8, 8, 24, 8, 0}))
+      << "RGBA 8888 with a 24-bit depth and 8-bit stencil buffer, no multisampling";
+  EXPECT_EQ(requests[0].width, 768);
+  EXPECT_EQ(requests[0].height, 1024);
 }
 
 TEST_F(Launch, SplashTitleIsCentredAtItsNaturalSizeAndPulses) {

@@ -1,6 +1,7 @@
 // The design-to-window mapping every screen lays itself out with.
 #include <gtest/gtest.h>
 
+#include "frame/Placement.h"
 #include "frame/ScaleFields.h"
 
 namespace {
@@ -48,6 +49,48 @@ TEST(ScaleFields, AnchoredPointsKeepTheirColumnOnWideWindows) {
     const engine::Vec2 p = f.anchoredPoint(c.design, c.anchor.x, c.anchor.offsetY);
     EXPECT_NEAR(p.x, c.expected.x, 1e-3) << c.label;
     EXPECT_NEAR(p.y, c.expected.y, 1e-3) << c.label;
+  }
+}
+
+struct PlaceCase {
+  const char* label;
+  const Layout& layout;
+  float width, height;
+  Place rule;
+  engine::Vec2 design;
+  engine::Vec2 expected;
+};
+
+// Each station's conversions, with the points their set-ups and edge cases name.
+TEST(Placement, EachStationsRulesPutItsPointsWhereItsLayoutSays) {
+  const PlaceCase cases[] = {
+      {"spa face, figure point", kSpaLayout, 640, 1136, Place::Figure, {320, 524}, {320, 584}},
+      {"spa panel tool, screen point", kSpaLayout, 640, 1136, Place::Screen, {165, 130}, {165, 190}},
+      {"spa menu, margin point lands on its design y", kSpaLayout, 640, 1136, Place::Margin, {55, 1075}, {55, 1075}},
+      {"spa banner frame, wide", kSpaLayout, 768, 1024, Place::Margin, {320, 50}, {384, 50.985916f}},
+      {"spa face, wide: column 320 kept", kSpaLayout, 768, 1024, Place::Figure, {320, 524}, {384, 532.338f}},
+      {"make-up body, figure point, wide", kMakeUpLayout, 768, 1024, Place::Figure, {285, 478}, {342, 490.873f}},
+      {"make-up side panel", kMakeUpLayout, 640, 1136, Place::Panel, {92, 653}, {92, 713}},
+      {"make-up side panel, wide: column 92 kept", kMakeUpLayout, 768, 1024, Place::Panel, {92, 653}, {110.4f, 648.620f}},
+      {"make-up top row", kMakeUpLayout, 640, 1136, Place::Margin, {355, 1075}, {355, 1075}},
+      {"make-up banner frame: 60 - 10 scaleY", kMakeUpLayout, 768, 1024, Place::Margin, {320, 50}, {384, 50.985916f}},
+      {"dress-up body: figure y less 70", kDressUPLayout, 640, 1136, Place::Figure, {323, 536}, {323, 466}},
+      {"dress-up side panel: 130 px lower", kDressUPLayout, 640, 1136, Place::Panel, {561, 700}, {561, 570}},
+      {"dress-up slot 1", kDressUPLayout, 640, 1136, Place::Panel, {559, 898}, {559, 768}},
+      {"dress-up body, wide", kDressUPLayout, 768, 1024, Place::Figure, {323, 536}, {396.558f, 420.056f}},
+      {"dress-up slot 1, wide", kDressUPLayout, 768, 1024, Place::Panel, {559, 898}, {671.397f, 679.465f}},
+      {"dress-up menu row 1075", kDressUPLayout, 640, 1136, Place::Margin, {55, 1075}, {55, 875}},
+      {"dress-up menu row, wide", kDressUPLayout, 768, 1024, Place::Margin, {55, 975}, {66, 698.592f}},
+      {"dress-up icons, screen point", kDressUPLayout, 768, 1024, Place::Screen, {160, 60}, {192, 54.0845f}},
+      {"tall window: figure is plain scaleMin", kSpaLayout, 720, 1280, Place::Figure, {100, 200}, {112.5f, 285}},
+      {"window centre", kMakeUpLayout, 768, 1024, Place::WindowCentre, {1, 2}, {384, 512}},
+      {"window pixels stay", kMakeUpLayout, 768, 1024, Place::Window, {10, 20}, {10, 20}},
+  };
+  for (const PlaceCase& c : cases) {
+    const Placement placement(ScaleFields::forWindow({c.width, c.height}), c.layout);
+    const engine::Vec2 p = placement.at(c.rule, c.design);
+    EXPECT_NEAR(p.x, c.expected.x, 2e-3) << c.label;
+    EXPECT_NEAR(p.y, c.expected.y, 2e-3) << c.label;
   }
 }
 

@@ -169,4 +169,16 @@ TEST_F(MakeUpApply, TheChoiceSurvivesTheDressUpAndAFreshLaunchForgetsIt) {
   EXPECT_EQ(image("eyeshadowLayer"), "Mackup_Use_eyeshadow5.png");
 }
 
+TEST_F(MakeUpApply, NothingOfALeftStationSoundsLater) {
+  browseTo(3, 9);
+  const uint64_t tapped = choose(9);  // lipstick 9: its praise is 0.3 s away
+  step();
+  tapOn("nextSceneButton");
+  ASSERT_EQ(screen(), "DressUP");
+  settle(1.0);
+  const std::vector<std::string> heard = effectsSince(tapped);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "perfect.mp3"), 0);
+  EXPECT_EQ(Lip_OnLady_IndexMain, 9);
+}
+
 }  // namespace

@@ -43,8 +43,12 @@ TEST_F(SceneSwitch, EverySwitchEmptiesTheTextureCache) {
   launch();
   EXPECT_GT(stage->textures().size(), 0u);
   SceneManager::OnSpa();
-  // Only what the new screen loaded is cached; the splash's images are gone.
-  EXPECT_EQ(stage->textures().size(), 2u) << "the background and the music button";
+  const std::size_t spaImages = stage->textures().size();
+  EXPECT_GT(spaImages, 0u);
+  SceneManager::OnMainMenu();
+  SceneManager::OnSpa();
+  // Only what the new screen loaded is cached: neither the splash's nor the menu's images.
+  EXPECT_EQ(stage->textures().size(), spaImages);
 }
 
 }  // namespace

@@ -25,6 +25,13 @@ class StationFrame : public testing_support::GameTest {
     ASSERT_EQ(screen(), name);
     step();
   }
+  // The spa's music button lies folded under the settings button: wait out the stage's
+  // slide-in, then fold the menu out.
+  void openSpaMenu() {
+    step(50);
+    tap(centreOf("settingsButton"));
+    step(60);
+  }
   std::string settingsFile() const {
     std::ifstream in(data.path() / engine::Settings::kFileName);
     std::ostringstream text;
@@ -38,6 +45,7 @@ TEST_F(StationFrame, SoundButtonTurnsTheMusicOffAndOnAndRemembers) {
   auto* button = dynamic_cast<engine::Sprite*>(find("soundButton"));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->file(), "bt_music_on.png");
+  openSpaMenu();
   const engine::Vec2 at = centreOf("soundButton");
 
   tap(at);
@@ -45,7 +53,9 @@ TEST_F(StationFrame, SoundButtonTurnsTheMusicOffAndOnAndRemembers) {
   EXPECT_FALSE(stage->settings().getBool("SoundOn"));
   EXPECT_EQ(files(AudioRequestKind::MusicPause).size(), 1u);
   EXPECT_NE(settingsFile().find("false"), std::string::npos) << "flushed at once";
-  step(40);  // let the press bounce finish so the box is full size again
+  step(100);  // the tap also folds the menu; fold it out again
+  tap(centreOf("settingsButton"));
+  step(60);
 
   tap(at);
   EXPECT_EQ(button->file(), "bt_music_on.png");
@@ -94,12 +104,14 @@ TEST_F(StationFrame, TwinklesOnOffsetStationsSitSixtyPixelsHigher) {
 
 TEST_F(StationFrame, EffectsSoundWhileTheMusicIsOff) {
   open(&SceneManager::OnSpa, "Spa");
+  openSpaMenu();
   tap(centreOf("soundButton"));
   ASSERT_FALSE(stage->settings().getBool("SoundOn"));
-  auto* station = dynamic_cast<ScreenLayer*>(layer());
-  ASSERT_NE(station, nullptr);
-  station->CallSound("Wow.mp3");
-  EXPECT_EQ(effects().back(), "Wow.mp3");
+  ASSERT_EQ(files(AudioRequestKind::MusicPause).size(), 1u);
+  open(&SceneManager::OnMainMenu, "MainMenu");
+  tap(centreOf("playButton"));
+  EXPECT_EQ(effects().back(), "shine_sound_1.mp3") << "the play chime sounds with the music off";
+  EXPECT_FALSE(stage->settings().getBool("SoundOn"));
 }
 
 TEST_F(StationFrame, BurstsEachLeaveAfterTheirOwnLifetime) {
@@ -113,6 +125,37 @@ TEST_F(StationFrame, BurstsEachLeaveAfterTheirOwnLifetime) {
   EXPECT_EQ(all("burst").size(), 1u) << "the first goes 3.0 s after its start";
   step(60);
   EXPECT_TRUE(all("burst").empty());
+}
+
+TEST_F(StationFrame, EveryScreensBurstsLastTheirOwnLifetimeToTheFrame) {
+  struct Case {
+    void (*open)();
+    const char* name;
+    int frames;
+  };
+  const Case cases[] = {{nullptr, "LoadingScreen", 0},
+                        {&SceneManager::OnMainMenu, "MainMenu", 120},
+                        {&SceneManager::OnSpa, "Spa", 180},
+                        {&SceneManager::OnMakeUp, "MakeUp", 180},
+                        {&SceneManager::OnDressUP, "DressUP", 180}};
+  for (const Case& c : cases) {
+    if (c.open) {
+      open(c.open, c.name);
+    } else {
+      launch();
+    }
+    auto* screen = dynamic_cast<ScreenLayer*>(layer());
+    ASSERT_NE(screen, nullptr) << c.name;
+    screen->CallPartical({100, 100}, "RightSel.plist");
+    ASSERT_NE(screen->lastBurst(), nullptr) << c.name;
+    if (c.frames > 0) {
+      step(c.frames - 1);
+      EXPECT_EQ(all("burst").size(), 1u) << c.name << ": still there a frame before its time";
+    }
+    step();
+    EXPECT_TRUE(all("burst").empty()) << c.name;
+    EXPECT_EQ(screen->lastBurst(), nullptr) << c.name << ": the field lets go of a removed burst";
+  }
 }
 
 TEST_F(StationFrame, GoingBackBuildsAFreshStation) {

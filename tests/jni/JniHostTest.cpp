@@ -122,6 +122,10 @@ class JniBridgeMissing : public JniBridge {
  protected:
   JniBridgeMissing() : JniBridge(Classes::None) {}
 };
+class JniBridgeHidden : public JniBridge {
+ protected:
+  JniBridgeHidden() : JniBridge(Classes::Hidden) {}
+};
 
 using Operation = testing_support::HostOperation;
 constexpr auto& kOperations = testing_support::kHostOperations;
@@ -256,6 +260,35 @@ TEST_F(JniBridgeMissing, EveryOperationDoesNothingAndLeavesJniUsable) {
   EXPECT_EQ(run.before, JNI_EDETACHED);
   EXPECT_EQ(run.after, JNI_EDETACHED);
   EXPECT_EQ(log.lines().size(), std::size(kOperations) + 2);
+}
+
+// --- a host class only the loading thread's class loader knows, as on Android -------------
+
+TEST_F(JniBridgeHidden, AClassFoundAtLoadIsReachedFromThreadsTheBridgeAttaches) {
+  ASSERT_NE(test_jvm::hiddenActivity(), nullptr);
+  {
+    // By name, no thread finds it: looking it up on each call would reach nothing.
+    JniHost byName(test_jvm::vm());
+    onFreshThread([&] { byName.call("MoreGame"); });
+    EXPECT_EQ(test_jvm::takeCalls(), "");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("class not found"), std::string::npos) << log.lines()[0];
+  }
+  // As JNI_OnLoad hands it over: kept once, used from every thread.
+  auto previous = InterfaceJNI::useHost(std::make_unique<JniHost>(test_jvm::vm(), test_jvm::hiddenActivity()));
+  ThreadRun run = onFreshThread([] {
+    InterfaceJNI::MoreGame();
+    InterfaceJNI::Saveimage();
+  });
+  InterfaceJNI::BannerHide();
+  EXPECT_EQ(run.before, JNI_EDETACHED);
+  EXPECT_EQ(run.after, JNI_EDETACHED);
+  const std::string calls = test_jvm::takeCalls();
+  EXPECT_NE(calls.find("MoreGame@Thread-"), std::string::npos) << calls;
+  EXPECT_NE(calls.find(";ImageAddInJava@Thread-"), std::string::npos) << calls;
+  EXPECT_NE(calls.find(";BannerHide@main;"), std::string::npos) << calls;
+  InterfaceJNI::useHost(std::move(previous));
+  expectUsableEnv();
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ const char* classPathFor(Classes c) {
     case Classes::Full: return MAKEOVER_JNI_CLASSES_FULL;
     case Classes::Partial: return MAKEOVER_JNI_CLASSES_PARTIAL;
     case Classes::None: return MAKEOVER_JNI_CLASSES_NONE;
+    case Classes::Hidden: return MAKEOVER_JNI_CLASSES_HIDDEN;
   }
   return MAKEOVER_JNI_CLASSES_NONE;
 }
@@ -51,7 +52,7 @@ bool parseClasses(const char* arg) {
   const char* prefix = "--classes=";
   if (std::strncmp(arg, prefix, std::strlen(prefix)) != 0) return false;
   const char* value = arg + std::strlen(prefix);
-  for (Classes c : {Classes::Full, Classes::Partial, Classes::None}) {
+  for (Classes c : {Classes::Full, Classes::Partial, Classes::None, Classes::Hidden}) {
     if (std::strcmp(value, classesName(c)) == 0) {
       chosen = c;
       return true;
@@ -93,7 +94,10 @@ bool threw(const char* what) {
   return true;
 }
 
+jclass hiddenClass = nullptr;
+
 jclass activityClass() {
+  if (classes() == Classes::Hidden) return static_cast<jclass>(theMainEnv->NewLocalRef(hiddenActivity()));
   jclass activity = theMainEnv->FindClass("org/stagekit/cpp/AppActivity");
   if (activity == nullptr) {
     theMainEnv->ExceptionClear();
@@ -111,8 +115,28 @@ const char* classesName(Classes c) {
     case Classes::Full: return "full";
     case Classes::Partial: return "partial";
     case Classes::None: return "none";
+    case Classes::Hidden: return "hidden";
   }
   return "?";
+}
+
+jclass hiddenActivity() {
+  if (hiddenClass != nullptr || classes() != Classes::Hidden) return hiddenClass;
+  jclass loader = theMainEnv->FindClass("org/stagekit/test/HiddenLoader");
+  if (loader == nullptr) {
+    threw("FindClass HiddenLoader");
+    return nullptr;
+  }
+  jmethodID load = theMainEnv->GetStaticMethodID(loader, "load", "(Ljava/lang/String;)Ljava/lang/Class;");
+  jstring folder = theMainEnv->NewStringUTF(MAKEOVER_JNI_CLASSES_FULL);
+  auto found = static_cast<jclass>(theMainEnv->CallStaticObjectMethod(loader, load, folder));
+  if (!threw("HiddenLoader.load") && found != nullptr) {
+    hiddenClass = static_cast<jclass>(theMainEnv->NewGlobalRef(found));
+    theMainEnv->DeleteLocalRef(found);
+  }
+  theMainEnv->DeleteLocalRef(folder);
+  theMainEnv->DeleteLocalRef(loader);
+  return hiddenClass;
 }
 
 JavaVM* vm() { return theVm; }
@@ -179,7 +203,7 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   for (int i = 1; i < argc; ++i) {
     if (!test_jvm::parseClasses(argv[i])) {
-      std::fprintf(stderr, "jni_tests: unknown argument %s (want --classes=full|partial|none)\n", argv[i]);
+      std::fprintf(stderr, "jni_tests: unknown argument %s (want --classes=full|partial|none|hidden)\n", argv[i]);
       return 2;
     }
   }

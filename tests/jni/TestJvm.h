@@ -3,6 +3,7 @@
 //   full    - org/stagekit/cpp/AppActivity with every host method (the default)
 //   partial - the same class without RateGame
 //   none    - no such class on the class path
+//   hidden  - the complete class, but only through a class loader of its own (hiddenActivity())
 // CTest runs each world's suite in its own processes with the matching argument.
 #pragma once
 
@@ -12,7 +13,7 @@
 
 namespace test_jvm {
 
-enum class Classes { Full, Partial, None };
+enum class Classes { Full, Partial, None, Hidden };
 
 // The world this process runs in.
 Classes classes();
@@ -21,6 +22,9 @@ const char* classesName(Classes c);
 JavaVM* vm();
 // The main thread's environment (the thread that created the VM).
 JNIEnv* mainEnv();
+
+// The hidden world's host activity class (a global reference), which FindClass cannot find.
+jclass hiddenActivity();
 
 // What the JVM itself printed so far (-Xcheck:jni reports misuse there).
 std::string jvmMessages();

@@ -90,5 +90,14 @@ def pict_arrow(direction="right"):
     return a
 
 
+def pict_next_room(knob="#F4A300"):
+    """An open doorway with an arrow stepping out of it: on to the next room (mirrored: back)."""
+    door = path("M14 86 L14 42 A20 20 0 0 1 54 42 L54 86 Z", **WHITE, stroke_width=4)
+    door += circle(46, 62, 4, fill=knob)
+    arrow = path("M60 54 L80 54", fill="none", stroke="#FFFFFF", stroke_width=11, stroke_linecap="round")
+    arrow += path("M72 38 L90 54 L72 70 Z", **WHITE, stroke_width=6)
+    return door + arrow
+
+
 def pict_play():
     return path("M36 20 L80 50 L36 80 Z", **WHITE, stroke_width=10)

@@ -85,10 +85,10 @@ def limb(d, pts, widths):
 # Arms: the viewer's-left hand rests on her waist, the other arm hangs.
 L_ARM = [(NECK_X - 60, 858), (NECK_X - 78, 800), (NECK_X - 92, 752), (NECK_X - 66, 722),
          (NECK_X - 40, 704)]
-L_ARM_W = [12, 11, 9.5, 8, 7.5]
+L_ARM_W = [15, 14, 12, 10.5, 9.5]
 R_ARM = [(NECK_X + 60, 858), (NECK_X + 74, 800), (NECK_X + 82, 740), (NECK_X + 84, 680),
          (NECK_X + 84, 632)]
-R_ARM_W = [12, 11, 9, 8, 7.5]
+R_ARM_W = [15, 14, 11.5, 10.5, 9.5]
 
 
 def arms(d):
@@ -97,14 +97,19 @@ def arms(d):
         out.append(svg.path(limb(d, pts, w), fill=_skin(d), stroke=_edge(), stroke_width=1.2))
     # hands
     hx, hy = L_ARM[-1]
-    out.append(svg.ellipse(hx + 5, hy - 1, 9, 6.5, fill=c("skin"), stroke=_edge(),
-                           stroke_width=1.1, transform=f"rotate(20 {svg.fmt(hx + 5)} {svg.fmt(hy - 1)})"))
+    # hands a doll's size: a palm and a thumb, not a dot at the end of a stick
+    out.append(svg.ellipse(hx + 6, hy - 1, 12.5, 8.5, fill=c("skin"), stroke=_edge(),
+                           stroke_width=1.1, transform=f"rotate(20 {svg.fmt(hx + 6)} {svg.fmt(hy - 1)})"))
+    out.append(svg.ellipse(hx + 2, hy + 6, 4, 6, fill=c("skin"), stroke=_edge(), stroke_width=1,
+                           transform=f"rotate(-30 {svg.fmt(hx + 2)} {svg.fmt(hy + 6)})"))
     rx, ry = R_ARM[-1]
-    out.append(svg.ellipse(rx, ry - 8, 6.5, 10, fill=c("skin"), stroke=_edge(), stroke_width=1.1))
+    out.append(svg.ellipse(rx, ry - 10, 9, 13.5, fill=c("skin"), stroke=_edge(), stroke_width=1.1))
+    out.append(svg.ellipse(rx - 7, ry - 4, 3.5, 7, fill=c("skin"), stroke=_edge(), stroke_width=1,
+                           transform=f"rotate(12 {svg.fmt(rx - 7)} {svg.fmt(ry - 4)})"))
     # gold bangles at the wrists
     for (x, y), ang in ((L_ARM[-2], 60), (R_ARM[-2], 0)):
         for k in range(3):
-            out.append(svg.ellipse(x + (k * 2.5 if ang else 0), y - (0 if ang else k * 3), 8.5, 2.6,
+            out.append(svg.ellipse(x + (k * 2.5 if ang else 0), y - (0 if ang else k * 3), 11.5, 3,
                                    fill="none", stroke=c("gold") if k != 1 else c("bridal_red"),
                                    stroke_width=1.6,
                                    transform=f"rotate({ang} {svg.fmt(x)} {svg.fmt(y)})"))
@@ -265,10 +270,10 @@ def saree(d, n):
            (wx - 42, WAIST_Y), (x - 44, 740), (x - 56, 824), (x - 78, 828)]
     parts.append(garment(d, svg.smooth_d(top, tension=0.3), blouse, size=7))
     over = []
-    for pts, w in ((L_ARM[:2], [13, 12]), (R_ARM[:2], [13, 12])):
+    for pts, w in ((L_ARM[:2], [16.5, 15.5]), (R_ARM[:2], [16.5, 15.5])):
         over.append(garment(d, limb(d, pts, w), blouse, size=7))
-    over.append(border([(L_ARM[1][0] - 11, L_ARM[1][1] + 2), (L_ARM[1][0] + 11, L_ARM[1][1] - 2)], item, 3.5))
-    over.append(border([(R_ARM[1][0] - 11, R_ARM[1][1] - 2), (R_ARM[1][0] + 11, R_ARM[1][1] + 2)], item, 3.5))
+    over.append(border([(L_ARM[1][0] - 15, L_ARM[1][1] + 2), (L_ARM[1][0] + 15, L_ARM[1][1] - 2)], item, 3.5))
+    over.append(border([(R_ARM[1][0] - 15, R_ARM[1][1] - 2), (R_ARM[1][0] + 15, R_ARM[1][1] + 2)], item, 3.5))
     # the pallu: from her right hip across the chest to her left shoulder, falling behind it
     pallu = [(wx - 46, WAIST_Y - 6), (wx - 40, WAIST_Y + 40), (x + 10, 800), (x + 52, 858),
              (x + 70, 866), (x + 92, 820), (x + 100, 700), (x + 104, 560), (x + 78, 560),
@@ -313,10 +318,10 @@ def salwar(d, n):
     parts.append(border([(wx - 44, WAIST_Y + 2), (wx + 44, WAIST_Y + 2)], item, 3))
     # sleeves to the elbow and beyond, over the arms
     over = []
-    for pts, w in ((L_ARM[:3], [13, 12, 10.5]), (R_ARM[:4], [13, 12, 10, 9])):
+    for pts, w in ((L_ARM[:3], [16.5, 15.5, 13.5]), (R_ARM[:4], [16.5, 15.5, 13, 12])):
         over.append(garment(d, limb(d, pts, w), item, size=7))
-    over.append(border([(L_ARM[2][0] - 9, L_ARM[2][1] + 4), (L_ARM[2][0] + 9, L_ARM[2][1] - 6)], item, 3.5))
-    over.append(border([(R_ARM[3][0] - 9, R_ARM[3][1]), (R_ARM[3][0] + 9, R_ARM[3][1])], item, 3.5))
+    over.append(border([(L_ARM[2][0] - 12, L_ARM[2][1] + 5), (L_ARM[2][0] + 12, L_ARM[2][1] - 7)], item, 3.5))
+    over.append(border([(R_ARM[3][0] - 12, R_ARM[3][1]), (R_ARM[3][0] + 12, R_ARM[3][1])], item, 3.5))
     # the scarf over her left shoulder, falling in front
     scarf = [(x + 40, 878), (x + 68, 868), (x + 96, 800), (x + 108, 600), (x + 112, 420),
              (x + 86, 420), (x + 84, 600), (x + 72, 780), (x + 52, 850)]
@@ -328,14 +333,22 @@ def salwar(d, n):
 
 # ---------------------------------------------------------------- images
 
-# The figure is sketched narrow and then widened about the neck line; the
-# slight vertical stretch lifts her shoulders under the chin.
-WIDEN = 1.16
-LIFT = 1.024
+# The figure is sketched narrow and then widened about the neck line. Vertically the sketch
+# is fitted between the hem (which stays clear of the category icons) and her shoulders, which
+# sit a short doll's neck under the chin of the head the face layer draws.
+WIDEN = 1.3
+HEM_ON_SCREEN = 140.5
+SHOULDERS_UNDER_CHIN = 40.0
+LIFT = (_chin[1] - SHOULDERS_UNDER_CHIN - HEM_ON_SCREEN) / (SHOULDER_Y - HEM_Y)
 
 
 def to_figure(pt):
-    return (NECK_X + (pt[0] - NECK_X) * WIDEN, SKETCH_FLOOR_Y + (pt[1] - SKETCH_FLOOR_Y) * LIFT)
+    return (NECK_X + (pt[0] - NECK_X) * WIDEN, HEM_ON_SCREEN + (pt[1] - HEM_Y) * LIFT)
+
+
+def _figure_matrix():
+    return (f"matrix({WIDEN} 0 0 {svg.fmt(LIFT)} {svg.fmt(NECK_X * (1 - WIDEN))} "
+            f"{svg.fmt(HEM_ON_SCREEN - HEM_Y * LIFT)})")
 
 
 def _figure(d, kind, n):
@@ -344,9 +357,7 @@ def _figure(d, kind, n):
     lx, ly = LATKAN[kind][n - 1]
     knot = (lx, ly + KNOT_DY)
     item = TABLE[kind][n - 1]
-    m = (f"matrix({WIDEN} 0 0 {LIFT} {svg.fmt(NECK_X * (1 - WIDEN))} "
-         f"{svg.fmt(SKETCH_FLOOR_Y * (1 - LIFT))})")
-    out = [svg.group("".join([neck(d), feet(d)] + under + [arms(d)] + over), transform=m)]
+    out = [svg.group("".join([neck(d), feet(d)] + under + [arms(d)] + over), transform=_figure_matrix())]
     out.append(cord(knot, to_figure(waist_pt), resolve(item["border"])))
     return "".join(out)
 
@@ -382,7 +393,7 @@ def dress_thumb(kind, n):
     w, h = thumbs.DRESSUP_TILE
     frag = _figure(d, kind, n)
     # design units (y up) -> tile pixels: her figure from the feet to the chin, 76 px tall
-    top, bottom = 935.0, HEM_Y - 4
+    top, bottom = _chin[1] + 12, HEM_ON_SCREEN - 4
     k = 76.0 / (top - bottom)
     fig = svg.group(frag, transform=f"matrix({svg.fmt(k)} 0 0 {svg.fmt(-k)} "
                                     f"{svg.fmt(44 - NECK_X * k)} {svg.fmt(7 + top * k)})")

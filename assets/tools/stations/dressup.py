@@ -183,6 +183,29 @@ def worn(family, n):
 
 # ---------------------------------------------------------------- thumbnails
 
+# Thin pieces are shown close up, so the pendant fills about 70 % of the tile's height.
+THIN_NECKLACES = ("haar", "layered", "coins", "lotus", "pearl_long", "half_moon")
+# Bindis and nose rings are shown on her face as they are worn: crops in figure units.
+FACE_CROPS = {"bindi": (-124.0, -176.0, 124.0, -26.0), "nosering": (-56.0, 52.0, 108.0, 150.0)}
+
+
+def _bottom_crop(box, height):
+    x0, _, x1, y1 = box
+    return (x0, y1 - height, x1, y1)
+
+
+def _on_her_face(d, family, n):
+    ids = Ids("h")
+    face = ch.head(ids, brow=True, blush=True, mouth=True) + ch.eyes_open(ids)
+    if family == "bindi":
+        local, box = J.bindi(d, n)
+        jewel = _at_figure(local, ch.POINTS["bindi"], zoom=bindi_zoom(box))
+    else:
+        local, _ = J.nosering(d, n, ear=_nose_ear_local())
+        jewel = _at_figure(local, ch.POINTS["nostril_r"])
+    return face + jewel, FACE_CROPS[family]
+
+
 def jewel_thumb(family, n):
     d = svg.Defs("j")
     fill = 0.8
@@ -193,16 +216,24 @@ def jewel_thumb(family, n):
         frag = (svg.group(local, transform=f"translate({svg.fmt(-(box[2] + gap))} 0)")
                 + svg.group(local, transform=f"translate({svg.fmt(box[2] + gap)} 0) scale(-1 1)"))
         box = (-(box[2] + gap) + box[0], box[1], box[2] + gap - box[0], box[3])
-    elif family == "nosering":
-        local, box = J.nosering(d, n, ear=(16.0, -8.0))
-        frag = local
+    elif family in FACE_CROPS:
+        frag, box = _on_her_face(d, family, n)
+        fill = 1.0
     elif family == "tika":
         local, box = J.tika(d, n)
         frag = local
-        box = (box[0], max(box[1], box[3] - 22), box[2], box[3])
-    else:
-        local, box = getattr(J, family)(d, n)
+        box = _bottom_crop(box, max(1.5 * (box[2] - box[0]), 10.0))
+        fill = 0.92
+    elif family == "latkan":
+        local, box = J.latkan(d, n)
         frag = local
-        if family == "bindi":
-            fill = 0.62
+        box = _bottom_crop(box, box[3] - min(box[3], 10.0))
+        fill = 0.92
+    else:
+        local, box = J.necklace(d, n)
+        frag = local
+        if J.TABLE["necklace"][n - 1]["style"] in THIN_NECKLACES:
+            half = (box[2] - box[0]) * 0.26
+            box = (-half, box[3] - (box[3] - box[1]) * 0.6, half, box[3])
+            fill = 1.0
     return thumbs.tile_image(thumbs.DRESSUP_TILE, frag, box, d, fill=fill)

@@ -172,15 +172,16 @@ def style_fragment(d, n):
     if st == "low_bun":
         back.append(svg.path(svg.smooth_d([(-226, -80), (-250, 120), (-200, 300), (200, 300), (250, 120),
                                            (226, -80)]), fill=_paint(d), stroke=LINE, stroke_width=2))
-        front.append(svg.circle(-236, 250, 84, fill=_paint(d), stroke=LINE, stroke_width=2))
-        front.append(_strokes(["M-290,220 C-260,190 -210,190 -180,230", "M-300,270 C-250,240 -210,250 -170,280"]))
-        front.append(_gajra(-300, 180, -170, 330, 8, 13))
-        front.append(_flowers("rose", -200, 190, 22))
+        # the chignon sits at the nape, its flowers below and outside the ear drop
+        front.append(svg.circle(-246, 290, 84, fill=_paint(d), stroke=LINE, stroke_width=2))
+        front.append(_strokes(["M-300,260 C-270,230 -220,230 -190,270", "M-310,310 C-260,280 -220,290 -180,320"]))
+        front.append(_gajra(-316, 232, -196, 376, 8, 13))
+        front.append(_flowers("rose", -318, 300, 22))
     elif st == "side_braid":
         back.append(svg.path(svg.smooth_d([(-226, -80), (-244, 160), (-180, 300), (180, 300), (250, 100),
                                            (226, -80)]), fill=_paint(d), stroke=LINE, stroke_width=2))
         front.append(_braid(d, [(214, 120), (262, 420), (262, 800), (236, 1150)], 56))
-        front.append(_flowers("jasmine", 232, 150, 22))
+        front.append(_flowers("jasmine", 262, 262, 22))
     elif st == "open_waves":
         back.append(svg.path(svg.smooth_d([(-226, -90), (-268, 150), (-300, 420), (-250, 520), (-180, 470),
                                            (180, 470), (250, 520), (300, 420), (268, 150), (226, -90)],
@@ -234,8 +235,8 @@ def style_fragment(d, n):
             x, y = 206 * math.cos(a), -28 + 192 * math.sin(a)
             front.append(svg.ellipse(x, y, 26, 18, fill=_paint(d), stroke=LINE, stroke_width=2,
                                      transform=f"rotate({math.degrees(a) + 90 + (25 if i % 2 else -25):.1f} {x:.1f} {y:.1f})"))
-        front.append(svg.circle(236, 240, 70, fill=_paint(d), stroke=LINE, stroke_width=2))
-        front.append(_gajra(180, 190, 290, 300, 6, 12))
+        front.append(svg.circle(246, 290, 70, fill=_paint(d), stroke=LINE, stroke_width=2))
+        front.append(_gajra(192, 246, 302, 352, 6, 12))
     elif st == "ponytail":
         back.append(svg.path(svg.smooth_d([(-226, -80), (-244, 140), (-200, 280), (200, 280), (244, 140),
                                            (226, -80)]), fill=_paint(d), stroke=LINE, stroke_width=2))

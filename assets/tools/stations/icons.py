@@ -14,6 +14,7 @@ from artkit.svg import Ids
 from . import body as B
 from . import jewellery as J
 from . import makeup as MK
+from .makeup_table import TABLE as MAKEUP_TABLE
 from . import materials as m
 from . import svg
 from .colour import c, resolve, shade, tint
@@ -114,7 +115,7 @@ def panel_shadow_box():
     lid = d.lin([(0, tint(c("violet"), 0.3)), (1, shade(c("violet"), 0.2))], 0, 0, 1, 1)
     parts = [svg.rect(6, 14, 138, 86, rx=14, fill=lid, stroke=shade(c("violet"), 0.4), stroke_width=2.5),
              svg.rect(12, 20, 126, 74, rx=10, fill=c("ivory"))]
-    cols = [MK.TABLE["eyeshadow"][i]["colour"] for i in (0, 2, 4, 3, 5, 7)]
+    cols = [MAKEUP_TABLE["eyeshadow"][i]["colour"] for i in (0, 2, 4, 3, 5, 7)]
     for i, col in enumerate(cols):
         x = 34 + (i % 3) * 41
         y = 40 + (i // 3) * 34

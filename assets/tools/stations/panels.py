@@ -224,14 +224,18 @@ def download_button():
 
 
 def remove_button():
-    """The take-it-off button of the jewellery categories: a crossed-out ring."""
+    """The take-it-off button of the jewellery categories: a jewel lifted away by a curved
+    arrow, on a calm blue disc (a red, crossed-out sign would read as forbidden)."""
     def picto(cx, cy, r):
         s = r * 0.5
-        ring = svg.circle(cx, cy, s, fill="none", stroke="#FFFFFF", stroke_width=5)
-        slash = svg.path(f"M{svg.fmt(cx - s * 0.7)},{svg.fmt(cy - s * 0.7)} L{svg.fmt(cx + s * 0.7)},"
-                         f"{svg.fmt(cy + s * 0.7)}", stroke="#FFFFFF", stroke_width=5,
-                         stroke_linecap="round")
-        gem = svg.circle(cx + s * 0.05, cy - s * 1.05, s * 0.22, fill=c("gold_light"),
-                         stroke=c("gold_dark"), stroke_width=1.5)
-        return ring + slash + gem
-    return _disc_button(84, c("bridal_red"), picto)
+        gem = (svg.circle(cx - s * 0.45, cy + s * 0.5, s * 0.5, fill=c("gold_light"), stroke=c("gold_dark"),
+                          stroke_width=2)
+               + svg.circle(cx - s * 0.45, cy + s * 0.5, s * 0.24, fill=c("rani_pink")))
+        arc = svg.path(f"M{svg.fmt(cx - s * 0.1)},{svg.fmt(cy + s * 0.05)} "
+                       f"Q{svg.fmt(cx + s * 0.2)},{svg.fmt(cy - s * 0.85)} {svg.fmt(cx + s * 0.95)},{svg.fmt(cy - s * 0.7)}",
+                       fill="none", stroke="#FFFFFF", stroke_width=5, stroke_linecap="round")
+        head = svg.path(f"M{svg.fmt(cx + s * 0.55)},{svg.fmt(cy - s * 1.15)} L{svg.fmt(cx + s * 1.2)},"
+                        f"{svg.fmt(cy - s * 0.68)} L{svg.fmt(cx + s * 0.62)},{svg.fmt(cy - s * 0.2)} Z",
+                        fill="#FFFFFF", stroke="#FFFFFF", stroke_width=2, stroke_linejoin="round")
+        return gem + arc + head
+    return _disc_button(84, c("royal_blue"), picto)

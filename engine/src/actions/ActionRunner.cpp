@@ -17,12 +17,12 @@ void stopEntry(auto& entry) {
 void ActionRunner::add(Node* target, Action* action, uint64_t frame) {
   if (!target || !action) return;
   action->start(target);
-  entries_.push_back({Ptr<Node>(target), Ptr<Action>(action), frame, false});
+  entries_.push_back({target, Ptr<Action>(action), frame, false});
 }
 
 void ActionRunner::remove(Node* target, Action* action) {
   for (auto& e : entries_) {
-    if (!e.removed && e.target.get() == target && e.action.get() == action) stopEntry(e);
+    if (!e.removed && e.target == target && e.action.get() == action) stopEntry(e);
   }
   if (!updating_) compact();
 }
@@ -30,7 +30,7 @@ void ActionRunner::remove(Node* target, Action* action) {
 void ActionRunner::removeAll(Node* target) {
   bool any = false;
   for (auto& e : entries_) {
-    if (!e.removed && e.target.get() == target) {
+    if (!e.removed && e.target == target) {
       stopEntry(e);
       any = true;
     }
@@ -41,7 +41,7 @@ void ActionRunner::removeAll(Node* target) {
 void ActionRunner::removeByTag(Node* target, int tag) {
   bool any = false;
   for (auto& e : entries_) {
-    if (!e.removed && e.target.get() == target && e.action->tag() == tag) {
+    if (!e.removed && e.target == target && e.action->tag() == tag) {
       stopEntry(e);
       any = true;
     }
@@ -51,21 +51,21 @@ void ActionRunner::removeByTag(Node* target, int tag) {
 
 Action* ActionRunner::findByTag(const Node* target, int tag) const {
   for (const auto& e : entries_) {
-    if (!e.removed && e.target.get() == target && e.action->tag() == tag) return e.action.get();
+    if (!e.removed && e.target == target && e.action->tag() == tag) return e.action.get();
   }
   return nullptr;
 }
 
 std::size_t ActionRunner::countFor(const Node* target) const {
   return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [target](const Entry& e) {
-    return !e.removed && e.target.get() == target;
+    return !e.removed && e.target == target;
   }));
 }
 
 std::vector<const Action*> ActionRunner::actionsOf(const Node* target) const {
   std::vector<const Action*> out;
   for (const auto& e : entries_) {
-    if (!e.removed && e.target.get() == target) out.push_back(e.action.get());
+    if (!e.removed && e.target == target) out.push_back(e.action.get());
   }
   return out;
 }
@@ -82,9 +82,10 @@ void ActionRunner::update(double dt, uint64_t frame) {
   for (std::size_t i = 0; i < count; ++i) {
     if (entries_[i].removed || entries_[i].startFrame >= frame) continue;
     if (!entries_[i].target->isRunning() || entries_[i].target->shownFrame() >= frame) continue;
-    // Copies: the step may start actions (growing the vector) or drop this node.
+    // Held for the step: it may start actions (growing the vector) or drop this node's last
+    // owner (a remove-self); the node then goes when the step is over.
     Ptr<Action> action = entries_[i].action;
-    Ptr<Node> keepAlive = entries_[i].target;
+    Ptr<Node> keepAlive(entries_[i].target);
     if (action->step(dt) >= 0) entries_[i].removed = true;
   }
   updating_ = false;
@@ -96,7 +97,8 @@ void ActionRunner::clear() {
     for (auto& e : entries_) stopEntry(e);
     return;
   }
-  // Releasing targets may destroy nodes, whose destructors come back here: move out first.
+  // Releasing actions may destroy nodes (held by call-backs), whose destructors come back here:
+  // move out first.
   std::vector<Entry> old;
   old.swap(entries_);
 }
@@ -107,7 +109,7 @@ void ActionRunner::compact() {
   auto keep = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; });
   std::move(keep, entries_.end(), std::back_inserter(dropped));
   entries_.erase(keep, entries_.end());
-  // `dropped` releases its targets here, after the list is consistent again.
+  // `dropped` releases its actions here, after the list is consistent again.
 }
 
 }  // namespace engine

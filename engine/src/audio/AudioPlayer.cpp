@@ -1,12 +1,14 @@
 #include "engine/audio/AudioPlayer.h"
 
-#include <filesystem>
+#include <unistd.h>
+
 #include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Stage.h"
 #include "engine/core/Log.h"
+#include "engine/files/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -29,10 +31,14 @@ class SilentOutput : public AudioOutput {
 
  private:
   bool check(const std::string& path, const std::string& name) {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) return true;
+    std::string problem;
+    const int fd = openRegularFile(path, kMaxSoundFileBytes, problem);
+    if (fd >= 0) {
+      ::close(fd);
+      return true;
+    }
     if (reported_.size() < 256 && reported_.insert(name).second) {
-      logWarning(kTag, "cannot play '" + name + "': no such file (" + path + ")");
+      logWarning(kTag, "cannot play '" + name + "' (" + path + "): " + problem);
     }
     return false;
   }

@@ -4,25 +4,26 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/render/ImageHeader.h"
 #include "engine/render/RenderDevice.h"
+
+struct SDL_Surface;
 
 namespace engine {
 
-enum class ImageFormat { Png, Jpeg };
+// An image file for a texture, with every guard a hostile file needs, all before a pixel is
+// decoded: a regular file only, at most kMaxImageFileBytes, a PNG or JPEG by its signature
+// (whatever its name says), a size its header claims within kMaxImageSide and kMaxImagePixels.
+// The caller frees the surface; null with `problem` when refused or undecodable.
+SDL_Surface* loadImageFile(const std::string& path, std::string& problem);
 
 // PNG or JPEG bytes to straight-alpha RGBA. Only the named format's decoder runs: guessing the
 // format would also hand hostile bytes to decoders we never need. Nothing when they do not decode.
-std::optional<Image> decodeImageBytes(const std::vector<uint8_t>& bytes, ImageFormat format, std::string& problem);
-
-// `image` as the bytes of a PNG with alpha. Nothing, with `error`, when it cannot be encoded.
-std::optional<std::vector<uint8_t>> encodePng(const Image& image, std::string& error);
-
-// Writes `image` as a PNG with alpha to `path` (the file is complete and closed on success;
-// a short write, as on a full disk, is a failure).
-bool writePngFile(const Image& image, const std::string& path, std::string& error);
+std::optional<Image> decodeImageBytes(std::span<const uint8_t> bytes, ImageFormat format, std::string& problem);
 
 // A thread other than the main one that used the codec calls this before it ends: SDL keeps
 // per-thread error text that only it can free.

@@ -1,11 +1,13 @@
 #include "backend/NullRenderDevice.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
+
+#include "backend/ImageCodec.h"
 
 namespace engine {
 
-Ptr<Texture> NullRenderDevice::loadTexture(const std::string& path, const std::string& name) {
-  SDL_Surface* surface = IMG_Load(path.c_str());
+Ptr<Texture> NullRenderDevice::loadTexture(const std::string& path, const std::string& name, std::string& problem) {
+  SDL_Surface* surface = loadImageFile(path, problem);
   if (!surface) return {};
   Ptr<Texture> texture(make<Texture>(surface->w, surface->h, name));
   SDL_FreeSurface(surface);

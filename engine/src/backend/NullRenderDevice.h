@@ -10,7 +10,7 @@ class NullRenderDevice : public RenderDevice {
  public:
   explicit NullRenderDevice(Size output) : output_(output) {}
 
-  Ptr<Texture> loadTexture(const std::string& path, const std::string& name) override;
+  Ptr<Texture> loadTexture(const std::string& path, const std::string& name, std::string& problem) override;
   Ptr<Texture> createTexture(const Image& image, const std::string& name) override;
   void beginFrame(Color) override { ++stats_.frames; }
   void drawTriangles(const Texture*, BlendMode, std::span<const Vertex>, std::span<const int> indices) override {

@@ -3,13 +3,17 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Log.h"
+#include "engine/files/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -21,6 +25,24 @@ constexpr std::size_t kEffectCacheSize = 16;
 constexpr std::size_t kReportedLimit = 256;
 
 bool gMixerOpen = false;
+
+// The mixer reads what it is given to the end: only a bounded regular file reaches it.
+SDL_RWops* openSoundFile(const std::string& path, std::string& problem) {
+  const int fd = openRegularFile(path, kMaxSoundFileBytes, problem);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (!file) {
+    ::close(fd);
+    problem = "cannot open";
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromFP(file, SDL_TRUE);
+  if (!rw) {
+    std::fclose(file);
+    problem = std::string("cannot open (") + SDL_GetError() + ")";
+  }
+  return rw;
+}
 
 class MixerOutput : public AudioOutput {
  public:
@@ -46,9 +68,12 @@ class MixerOutput : public AudioOutput {
     music_ = nullptr;
     musicHeld_ = false;
     if (failedMusic_.count(path) != 0) return false;  // reported once already
-    music_ = Mix_LoadMUS(path.c_str());
+    std::string problem;
+    SDL_RWops* file = openSoundFile(path, problem);
+    music_ = file ? Mix_LoadMUS_RW(file, 1) : nullptr;
     if (!music_) {
-      logWarning(kTag, "cannot play music '" + name + "' (" + path + "): " + Mix_GetError());
+      if (file) problem = Mix_GetError();
+      logWarning(kTag, "cannot play music '" + name + "' (" + path + "): " + problem);
       if (failedMusic_.size() < kReportedLimit) failedMusic_.insert(path);
       return false;
     }
@@ -137,9 +162,12 @@ class MixerOutput : public AudioOutput {
       return it->second.chunk;
     }
     if (failed_.count(path) != 0) return nullptr;  // reported once already
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    std::string problem;
+    SDL_RWops* file = openSoundFile(path, problem);
+    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
     if (!chunk) {
-      logWarning(kTag, "cannot play '" + name + "' (" + path + "): " + Mix_GetError());
+      if (file) problem = Mix_GetError();
+      logWarning(kTag, "cannot play '" + name + "' (" + path + "): " + problem);
       if (failed_.size() < kReportedLimit) failed_.insert(path);
       return nullptr;
     }

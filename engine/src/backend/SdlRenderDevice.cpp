@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include <SDL_image.h>
-
+#include "backend/ImageCodec.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -65,14 +64,17 @@ Ptr<Texture> SdlRenderDevice::wrap(SDL_Texture* handle, int width, int height, c
   return Ptr<Texture>(make<SdlTexture>(handle, width, height, name, alive_));
 }
 
-Ptr<Texture> SdlRenderDevice::loadTexture(const std::string& path, const std::string& name) {
-  SDL_Surface* surface = IMG_Load(path.c_str());
+Ptr<Texture> SdlRenderDevice::loadTexture(const std::string& path, const std::string& name, std::string& problem) {
+  SDL_Surface* surface = loadImageFile(path, problem);
   if (!surface) return {};
   SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface);
   const int w = surface->w, h = surface->h;
   const bool opaque = surface->format->Amask == 0 && SDL_HasColorKey(surface) == SDL_FALSE;
   SDL_FreeSurface(surface);
-  if (!handle) return {};
+  if (!handle) {
+    problem = std::string("cannot make a texture: ") + SDL_GetError();
+    return {};
+  }
   SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
   ++stats_.texturesLoaded;
   Ptr<Texture> texture = wrap(handle, w, h, name);

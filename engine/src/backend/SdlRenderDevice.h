@@ -16,7 +16,7 @@ class SdlRenderDevice : public RenderDevice {
   SdlRenderDevice(SDL_Renderer* renderer, Size output);
   ~SdlRenderDevice() override;
 
-  Ptr<Texture> loadTexture(const std::string& path, const std::string& name) override;
+  Ptr<Texture> loadTexture(const std::string& path, const std::string& name, std::string& problem) override;
   Ptr<Texture> createTexture(const Image& image, const std::string& name) override;
   void beginFrame(Color clear) override;
   void drawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "backend/ImageCodec.h"
+#include "engine/render/ImageHeader.h"
 
 namespace engine {
 namespace {
@@ -22,49 +23,9 @@ bool isGzip(const std::vector<uint8_t>& b) { return b.size() >= 2 && b[0] == 0x1
 bool isZlib(const std::vector<uint8_t>& b) {
   return b.size() >= 2 && (b[0] & 0x0F) == 8 && (b[0] >> 4) <= 7 && ((b[0] << 8) | b[1]) % 31 == 0;
 }
-bool isPng(const std::vector<uint8_t>& b) {
-  static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  return b.size() >= 8 && std::equal(sig, sig + 8, b.begin());
-}
-bool isJpeg(const std::vector<uint8_t>& b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
 bool isTiff(const std::vector<uint8_t>& b) {
   return b.size() >= 4 && ((b[0] == 'I' && b[1] == 'I' && b[2] == 42 && b[3] == 0) ||
                            (b[0] == 'M' && b[1] == 'M' && b[2] == 0 && b[3] == 42));
-}
-
-uint32_t be32(const std::vector<uint8_t>& b, std::size_t at) {
-  return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | uint32_t{b[at + 3]};
-}
-
-bool sideOk(uint64_t w, uint64_t h) {
-  return w > 0 && h > 0 && w <= static_cast<uint64_t>(kMaxEmbeddedImageSide) &&
-         h <= static_cast<uint64_t>(kMaxEmbeddedImageSide);
-}
-
-// The decoders allocate by what the header claims; a tiny file must not claim a huge image.
-bool pngSizeOk(const std::vector<uint8_t>& b) { return b.size() >= 24 && sideOk(be32(b, 16), be32(b, 20)); }
-
-bool jpegSizeOk(const std::vector<uint8_t>& b) {
-  std::size_t at = 2;
-  while (at + 4 <= b.size()) {
-    if (b[at] != 0xFF) return false;
-    const uint8_t marker = b[at + 1];
-    if (marker == 0xFF) {  // fill byte
-      ++at;
-      continue;
-    }
-    const std::size_t length = (std::size_t{b[at + 2]} << 8) | b[at + 3];
-    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    if (frame) {
-      if (at + 9 > b.size()) return false;
-      const uint32_t h = (uint32_t{b[at + 5]} << 8) | b[at + 6];
-      const uint32_t w = (uint32_t{b[at + 7]} << 8) | b[at + 8];
-      return sideOk(w, h);
-    }
-    if (length < 2) return false;
-    at += 2 + length;
-  }
-  return false;
 }
 
 }  // namespace
@@ -140,11 +101,18 @@ std::optional<Image> decodeEmbeddedBytes(const std::vector<uint8_t>& packed, std
     return std::nullopt;
   }
   if (isTiff(*bytes)) return decodeTiff(*bytes, problem);
-  if (isPng(*bytes) && pngSizeOk(*bytes)) return decodeImageBytes(*bytes, ImageFormat::Png, problem);
-  if (isJpeg(*bytes) && jpegSizeOk(*bytes)) return decodeImageBytes(*bytes, ImageFormat::Jpeg, problem);
-  problem = (isPng(*bytes) || isJpeg(*bytes)) ? "embedded texture has a bad or oversized header"
-                                              : "embedded texture is not a TIFF, PNG or JPEG image";
-  return std::nullopt;
+  // The decoders allocate by what the header claims; a tiny file must not claim a huge image.
+  std::string why;
+  const auto header = readImageHeader(*bytes, why);
+  if (!header) {
+    problem = "embedded texture is not a TIFF, PNG or JPEG image (" + why + ")";
+    return std::nullopt;
+  }
+  if (!imageSizeAllowed(*header, why)) {
+    problem = "embedded texture has an oversized header: " + why;
+    return std::nullopt;
+  }
+  return decodeImageBytes(*bytes, header->format, problem);
 }
 
 }  // namespace engine

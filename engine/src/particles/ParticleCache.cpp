@@ -1,37 +1,13 @@
 #include "engine/particles/ParticleCache.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/app/Stage.h"
 #include "engine/core/Log.h"
+#include "engine/files/RegularFile.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kTag = "particles";
-
-bool readAll(const std::string& path, std::string& out, std::string& problem) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) {
-    problem = "cannot open (" + ec.message() + ")";
-    return false;
-  }
-  if (size > kMaxParticleFileBytes) {
-    problem = "file is too large (" + std::to_string(size) + " bytes)";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    problem = "cannot open";
-    return false;
-  }
-  out.resize(static_cast<std::size_t>(size));
-  in.read(out.data(), static_cast<std::streamsize>(size));
-  out.resize(static_cast<std::size_t>(in.gcount()));
-  return true;
-}
 
 std::string folderOf(const std::string& file) {
   const auto slash = file.rfind('/');
@@ -62,7 +38,7 @@ Ptr<ParticleDefinition> loadParticleDefinition(const std::string& file) {
     problem = "no stage";
   } else if (!path) {
     problem = "refused name: it must stay inside the asset folder";
-  } else if (readAll(*path, text, problem)) {
+  } else if (readRegularFile(*path, kMaxParticleFileBytes, text, problem)) {
     read = readParticleDescription(text);
   }
   if (!problem.empty()) read.problems.push_back(problem);

@@ -1,9 +1,9 @@
 #include "engine/render/PictureSaver.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "backend/ImageCodec.h"
+#include "backend/PngEncoder.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -21,11 +21,8 @@ void straightenAlpha(Image& image) {
 
 bool PictureSaver::writeNow(Image& pixels, bool premultiplied, const std::string& path, std::string& error) {
   if (premultiplied) straightenAlpha(pixels);
-  const auto png = encodePng(pixels, error);
-  if (!png) return false;
-  const std::string_view bytes(reinterpret_cast<const char*>(png->data()), png->size());
-  return replaceFile(
-      path, [&](const std::string& temporary) { return writeWholeFile(temporary, bytes, error); }, error);
+  std::string png;
+  return encodePng(pixels, png, error) && replaceFileWith(path, png, error);
 }
 
 PictureSaver::~PictureSaver() {

@@ -38,8 +38,11 @@ Ptr<Texture> TextureCache::get(const std::string& file) {
   if (auto it = textures_.find(file); it != textures_.end()) return it->second;
   Ptr<Texture> texture;
   if (auto path = files_.assetPath(file)) {
-    texture = device_.loadTexture(*path, file);
-    if (!texture) logWarning("textures", "cannot load image '" + file + "' (" + *path + "); showing a stand-in");
+    std::string problem;
+    texture = device_.loadTexture(*path, file, problem);
+    if (!texture) {
+      logWarning("textures", "cannot load image '" + file + "' (" + *path + "): " + problem + "; showing a stand-in");
+    }
   } else {
     logWarning("textures", "refused image name '" + file + "': it must stay inside the asset folder");
   }

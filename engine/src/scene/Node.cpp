@@ -21,7 +21,10 @@ uint64_t nextArrival() {
 }  // namespace
 
 Node::~Node() {
-  if (Stage* stage = Stage::current()) stage->timers().cancelAll(this);
+  if (Stage* stage = Stage::current()) {
+    stage->actions().removeAll(this);
+    stage->timers().cancelAll(this);
+  }
   for (auto& child : children_) child->parent_ = nullptr;
 }
 

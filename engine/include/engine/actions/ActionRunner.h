@@ -1,6 +1,7 @@
 // ActionRunner: steps every running action once per frame, in the order they were started.
 // An action starts advancing on the frame after the one it was started on, and only while its
-// node is part of the shown scene.
+// node is part of the shown scene. It does not own the nodes: a node nobody else holds is
+// freed, and its destructor takes its actions out of the runner.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,7 @@ class ActionRunner {
 
  private:
   struct Entry {
-    Ptr<Node> target;
+    Node* target;
     Ptr<Action> action;
     uint64_t startFrame;
     bool removed;

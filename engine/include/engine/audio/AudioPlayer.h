@@ -18,6 +18,10 @@
 
 namespace engine {
 
+// The largest sound file played (the game's longest music is well under a megabyte); a sound
+// linked to something endless would otherwise be read until memory ran out.
+inline constexpr std::size_t kMaxSoundFileBytes = 16u * 1024u * 1024u;
+
 enum class AudioRequestKind { MusicPlay, MusicPause, MusicResume, Effect, EffectsStop };
 
 // "music-play", "music-pause", "music-resume", "effect", "effects-stop".

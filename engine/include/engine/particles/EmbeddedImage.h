@@ -9,13 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/ImageHeader.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
 
 inline constexpr std::size_t kMaxEmbeddedTextChars = 8u * 1024u * 1024u;
 inline constexpr std::size_t kMaxEmbeddedImageBytes = 16u * 1024u * 1024u;
-inline constexpr int kMaxEmbeddedImageSide = 2048;
+inline constexpr int kMaxEmbeddedImageSide = static_cast<int>(kMaxImageSide);
 
 // Characters outside the base64 alphabet are skipped; decoding stops at the first '='.
 std::vector<uint8_t> decodeBase64(std::string_view text);

@@ -47,8 +47,9 @@ class RenderDevice {
  public:
   virtual ~RenderDevice() = default;
 
-  // Loads an image file (full path). Null when missing or undecodable; never throws.
-  virtual Ptr<Texture> loadTexture(const std::string& path, const std::string& name) = 0;
+  // Loads an image file (full path). Null, with `problem` saying why, when it is missing,
+  // refused (not a regular file, too large, claiming too many pixels) or undecodable.
+  virtual Ptr<Texture> loadTexture(const std::string& path, const std::string& name, std::string& problem) = 0;
   // A texture from straight-alpha RGBA pixels.
   virtual Ptr<Texture> createTexture(const Image& image, const std::string& name) = 0;
 

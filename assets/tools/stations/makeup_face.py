@@ -1,0 +1,149 @@
+"""The brow, blush and lipstick families, in the character drawing's figure units."""
+import math
+
+from artkit import character as ch
+
+from . import eyes as E
+from . import svg
+from .colour import mix, resolve, shade, tint
+from .makeup_table import TABLE, rng
+
+# The blush pair's shift towards the viewer's right, figure units (about 11 px on screen).
+BLUSH_SHIFT = 20
+
+
+# ---------------------------------------------------------------- brows
+
+_BROW_SHAPES = {
+    # (peak position 0..1, peak lift, tail drop, inner thickness, outer thickness, roundness)
+    "natural": (0.62, 12, 0, 11, 3.5, 0.5),
+    "soft_arch": (0.58, 17, 2, 10, 3.5, 0.7),
+    "high_arch": (0.6, 26, 4, 9, 3.0, 0.3),
+    "straight": (0.7, 5, -2, 11, 4.5, 0.5),
+    "bold": (0.62, 14, 0, 16, 6, 0.5),
+    "thin": (0.6, 16, 2, 6, 2.5, 0.5),
+    "rounded": (0.5, 18, 8, 11, 4, 1.0),
+    "feathered": (0.62, 14, 0, 13, 4.5, 0.5),
+    "winged": (0.55, 14, -10, 11, 3.0, 0.4),
+}
+
+
+def brow_fragment(d, n):
+    item = TABLE["eyebrow"][n - 1]
+    col = resolve(item["colour"])
+    peak_t, lift, drop, t_in, t_out, _round = _BROW_SHAPES[item["shape"]]
+    k = item["thickness"]
+    ix, iy = ch.POINTS["brow_inner_r"]
+    ox, oy = ch.POINTS["brow_outer_r"]
+    oy += drop
+    N = 24
+    spine = []
+    for i in range(N + 1):
+        t = i / N
+        x = ix + (ox - ix) * t
+        base = iy + (oy - iy) * t
+        if t < peak_t:
+            u = t / peak_t
+            bump = math.sin(u * math.pi / 2) ** (1.0 + (1 - _round))
+        else:
+            u = (t - peak_t) / (1 - peak_t)
+            bump = math.cos(u * math.pi / 2) ** (0.8 + _round * 0.6)
+        spine.append((x, base - lift * bump))
+    def thick(t):
+        return (t_in + (t_out - t_in) * t ** 1.2) * k
+    up = [(x, y - thick(i / N) * 0.55) for i, (x, y) in enumerate(spine)]
+    dn = [(x, y + thick(i / N) * 0.45) for i, (x, y) in enumerate(spine)]
+    paint = d.lin([(0, tint(col, 0.18)), (0.5, col), (1, shade(col, 0.1))], ix, 0, ox, 0,
+                  units="userSpaceOnUse")
+    parts = []
+    shape_d = svg.smooth_d(up + dn[::-1], tension=0.4)
+    if item["shape"] == "feathered":
+        parts.append(svg.path(shape_d, fill=paint, opacity=0.75))
+        rnd = rng(n * 13)
+        for i in range(1, N):
+            x, y = spine[i]
+            th = thick(i / N)
+            for s in (-0.3, 0.15):
+                # hairs lie along the brow, rising a little at its inner end
+                a = math.radians(-12 - 40 * max(0.0, 0.25 - i / N) * 4)
+                l = th * (0.9 + 0.3 * rnd())
+                parts.append(svg.path(
+                    f"M{svg.fmt(x - 1)},{svg.fmt(y + th * s)} l{svg.fmt(math.cos(a) * l)},"
+                    f"{svg.fmt(math.sin(a) * l)}", stroke=col, stroke_width=2.2,
+                    stroke_linecap="round", opacity=0.7))
+    else:
+        parts.append(svg.path(shape_d, fill=paint, stroke=shade(col, 0.1), stroke_width=1.2,
+                              stroke_linejoin="round"))
+        # a soft lighter inner end keeps it from looking painted on
+        x, y = spine[1]
+        parts.append(svg.ellipse(x - 2, y, thick(0) * 0.5, thick(0) * 0.5, fill=tint(col, 0.3),
+                                 opacity=0.35))
+    return E.mirror("".join(parts))
+
+
+# ---------------------------------------------------------------- blush
+
+def blush_fragment(d, n):
+    item = TABLE["blush"][n - 1]
+    col = resolve(item["colour"])
+    a = item["strength"]
+    cx, cy = ch.POINTS["cheek_r"]
+    paint = d.rad([(0, col, a), (0.55, col, a * 0.6), (1, col, 0)])
+    parts = []
+    if item["shape"] == "apple":
+        parts.append(svg.ellipse(cx - 6, cy + 8, 50, 36, fill=paint))
+    else:
+        # swept up towards the temple, staying under the eye
+        parts.append(svg.ellipse(cx + 6, cy + 2, 60, 30, fill=paint,
+                                 transform=f"rotate(-18 {svg.fmt(cx + 6)} {svg.fmt(cy + 2)})"))
+    if item.get("shimmer"):
+        # a soft sheen on the cheekbone with a dust of round glints: at half resolution small
+        # stars would come out as square specks
+        hl = d.rad([(0, "#FFFFFF", 0.45), (1, "#FFFFFF", 0)])
+        parts.append(svg.ellipse(cx + 14, cy - 14, 30, 13, fill=hl,
+                                 transform=f"rotate(-20 {svg.fmt(cx + 14)} {svg.fmt(cy - 14)})"))
+        glint = d.rad([(0, "#FFFFFF", 0.9), (0.5, "#FFFFFF", 0.5), (1, "#FFFFFF", 0)])
+        for dx, dy, r in ((0, -12, 7), (26, -20, 5.5), (-16, 2, 5), (40, -30, 4.5)):
+            parts.append(svg.circle(cx + dx, cy + dy, r, fill=glint))
+    # her head is turned, so on screen the outline lies nearer the far cheek: both sit a little
+    # towards the viewer's right to keep the same distance from it
+    return svg.group(E.mirror("".join(parts)), transform=f"translate({BLUSH_SHIFT} 0)")
+
+
+# ---------------------------------------------------------------- lipstick
+
+def lips_fragment(d, n):
+    item = TABLE["lipstick"][n - 1]
+    col = resolve(item["colour"])
+    fin = item["finish"]
+    lp = ch.lips_path()
+    parts = []
+    if fin == "ombre":
+        inner = resolve(item["inner"])
+        paint = d.rad([(0, inner), (0.45, mix(inner, col, 0.5)), (1, col)], cx=0.5, cy=0.62, r=0.6)
+    else:
+        paint = d.lin([(0, shade(col, 0.12)), (0.5, col), (1, tint(col, 0.1))], 0, 0, 0, 1)
+    parts.append(svg.path(lp, fill=paint, stroke=shade(col, 0.3), stroke_width=2.0,
+                          stroke_linejoin="round"))
+    parts.append(svg.path(ch.mouth_path(), fill="none", stroke=shade(col, 0.5), stroke_width=2.6,
+                          stroke_linecap="round"))
+    if fin in ("gloss", "ombre"):
+        parts.append(svg.ellipse(-14, 193, 15, 4.5, fill="#FFFFFF", opacity=0.6))
+        parts.append(svg.ellipse(17, 192, 8, 3, fill="#FFFFFF", opacity=0.45))
+        parts.append(svg.ellipse(-20, 167, 8, 2.2, fill="#FFFFFF", opacity=0.35))
+    elif fin == "satin":
+        parts.append(svg.ellipse(-10, 193, 18, 4, fill="#FFFFFF", opacity=0.25))
+    elif fin == "shimmer":
+        rnd = rng(n * 31)
+        clip = d.clip(svg.path(lp))
+        dots = []
+        for _ in range(40):
+            x = -50 + 100 * rnd()
+            y = 162 + 40 * rnd()
+            dots.append(svg.circle(x, y, 0.9 + 1.1 * rnd(), fill="#FFFFFF", opacity=0.35 + 0.4 * rnd()))
+        parts.append(svg.group("".join(dots), clip_path=clip))
+        parts.append(svg.ellipse(-12, 193, 13, 3.5, fill="#FFFFFF", opacity=0.4))
+    elif fin == "matte":
+        parts.append(svg.path(lp, fill="none", stroke=shade(col, 0.25), stroke_width=3.2,
+                              opacity=0.6))
+    return "".join(parts)

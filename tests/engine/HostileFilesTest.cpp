@@ -1,0 +1,188 @@
+// Asset files built to hurt: images whose few bytes claim billions of pixels, named pipes and
+// endless devices standing where images, sounds and particle files should be, sounds too large
+// to hold. Each costs one log line naming the file and a harmless stand-in; nothing blocks and
+// nothing is decoded that the header already gives away.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/particles/ParticleCache.h"
+#include "engine/render/ImageHeader.h"
+#include "engine/scene/Sprite.h"
+#include "support/LogCapture.h"
+#include "support/StageFixture.h"
+
+using namespace engine;
+using testing_support::LogCapture;
+using testing_support::writeBytes;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+uint32_t crc32(const std::string& bytes, std::size_t from, std::size_t count) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = from; i < from + count; ++i) {
+    crc ^= static_cast<uint8_t>(bytes[i]);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void putBigEndian(std::string& bytes, std::size_t at, uint32_t value, int count) {
+  for (int i = 0; i < count; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * (count - 1 - i)));
+}
+
+std::string readAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A real 1 x 1 PNG whose header now claims w x h, with a correct checksum, so a decoder
+// would believe it and allocate w x h pixels.
+void writePngClaiming(const fs::path& file, uint32_t w, uint32_t h) {
+  testing_support::writePng(file, 1, 1, {10, 20, 30, 255});
+  std::string bytes = readAll(file);
+  putBigEndian(bytes, 16, w, 4);
+  putBigEndian(bytes, 20, h, 4);
+  putBigEndian(bytes, 29, crc32(bytes, 12, 17), 4);
+  writeBytes(file, bytes);
+}
+
+// A real 8 x 8 JPEG whose frame header now claims w x h.
+void writeJpegClaiming(const fs::path& file, uint32_t w, uint32_t h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB24);
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 200, 100, 50));
+  IMG_SaveJPG(s, file.string().c_str(), 50);
+  SDL_FreeSurface(s);
+  std::string bytes = readAll(file);
+  const std::size_t sof = bytes.find("\xFF\xC0");
+  ASSERT_NE(sof, std::string::npos);
+  putBigEndian(bytes, sof + 5, h, 2);
+  putBigEndian(bytes, sof + 7, w, 2);
+  writeBytes(file, bytes);
+}
+
+void makeFifo(const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }
+void linkToEndless(const fs::path& file) { fs::create_symlink("/dev/zero", file); }
+// Sparse: the size is claimed, no disk is used.
+void makeHugeFile(const fs::path& file, std::uintmax_t bytes) {
+  writeBytes(file, "RIFF");
+  fs::resize_file(file, bytes);
+}
+
+struct HostileImage {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+  const char* why;  // a piece of the log line
+};
+
+class HostileFiles : public testing_support::StageTest {
+ protected:
+  fs::path asset(const char* name) const { return assets.path() / name; }
+};
+
+TEST_F(HostileFiles, ImagesAreRefusedBeforeDecodingWithOneLineAndTheStandIn) {
+  const HostileImage cases[] = {
+      {"claims60000.png", [](const fs::path& f) { writePngClaiming(f, 60000, 60000); }, "claims 60000 x 60000"},
+      {"claims30000.jpg", [](const fs::path& f) { writeJpegClaiming(f, 30000, 30000); }, "claims 30000 x 30000"},
+      // The guard reads the header alone, so a header is all the 2.3 GB picture needs here.
+      {"claims16000.png", [](const fs::path& f) { writePngClaiming(f, 16000, 16000); }, "claims 16000 x 16000"},
+      {"too-many-pixels.png", [](const fs::path& f) { writePngClaiming(f, 2048, 2048); }, "claims 2048 x 2048"},
+      {"no-width.png", [](const fs::path& f) { writePngClaiming(f, 0, 10); }, "claims 0 x 10"},
+      {"pipe.png", makeFifo, "not a regular file"},
+      {"endless.png", linkToEndless, "not a regular file"},
+      {"folder.png", [](const fs::path& f) { fs::create_directory(f); }, "not a regular file"},
+      {"huge-file.jpg", [](const fs::path& f) { makeHugeFile(f, kMaxImageFileBytes + 1); }, "too large"},
+      {"text.png", [](const fs::path& f) { writeBytes(f, "just some words"); }, "not a PNG or JPEG"},
+      {"cut-short.png", [](const fs::path& f) { writeBytes(f, "\x89PNG\r\n\x1A\n\0\0"); }, "cut short"},
+      {"cut-short.jpg", [](const fs::path& f) { writeBytes(f, "\xFF\xD8\xFF\xE0\x00\x10JFIF"); }, "cut short"},
+  };
+  for (const HostileImage& c : cases) c.make(asset(c.name));
+  // Before any window, on the counting device, and then on a drawing one: both decode.
+  for (const bool drawing : {false, true}) {
+    makeStage(drawing ? createOffscreenWindow : createNullWindow);
+    for (const HostileImage& c : cases) {
+      LogCapture log;
+      Ptr<Texture> texture = stage->textures().get(c.name);
+      ASSERT_TRUE(texture) << c.name;
+      EXPECT_TRUE(texture->isStandIn()) << c.name;
+      ASSERT_EQ(log.lines().size(), 1u) << c.name;
+      EXPECT_EQ(log.count(c.name), 1u) << log.lines()[0];
+      EXPECT_EQ(log.count(c.why), 1u) << log.lines()[0];
+    }
+  }
+}
+
+TEST_F(HostileFiles, ImagesWithinTheBoundsStillLoadWhateverTheirName) {
+  testing_support::writePng(asset("wide.png"), static_cast<int>(kMaxImageSide), 2, {1, 2, 3, 255});
+  testing_support::writePng(asset("really-a-png.jpg"), 3, 5, {1, 2, 3, 255});
+  LogCapture log;
+  EXPECT_EQ(stage->textures().get("wide.png")->width(), static_cast<int>(kMaxImageSide));
+  EXPECT_EQ(stage->textures().get("really-a-png.jpg")->height(), 5);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(HostileFiles, ParticleFileThatIsAPipeDoesNotBlock) {
+  makeFifo(asset("pipe.plist"));
+  LogCapture log;
+  stage->particles().get("pipe.plist");
+  EXPECT_EQ(log.count("pipe.plist"), 1u);
+  EXPECT_EQ(log.count("not a regular file"), 1u);
+}
+
+// With the mixer on SDL's dummy driver and with no device at all, the same refusal.
+TEST_F(HostileFiles, SoundsThatArePipesEndlessOrHugeAreRefusedWithOneLine) {
+  makeFifo(asset("pipe.wav"));
+  linkToEndless(asset("endless.mp3"));
+  makeHugeFile(asset("huge.wav"), kMaxSoundFileBytes + 1);
+  struct Sound {
+    const char* name;
+    const char* why;
+  };
+  const Sound sounds[] = {{"pipe.wav", "not a regular file"},
+                          {"endless.mp3", "not a regular file"},
+                          {"huge.wav", "too large"}};
+  for (const bool device : {true, false}) {
+    AudioPlayer audio(stage->files(), device ? createDeviceAudioOutput() : createSilentAudioOutput());
+    ASSERT_EQ(audio.hasDevice(), device);
+    for (const Sound& s : sounds) {
+      LogCapture log;
+      audio.playEffect(s.name);
+      audio.playBackgroundMusic(s.name);
+      EXPECT_FALSE(audio.isBackgroundMusicPlaying()) << s.name;
+      EXPECT_EQ(audio.audibleEffectCount(), 0) << s.name;
+      EXPECT_EQ(log.count(s.name), device ? 2u : 1u) << s.name << (device ? " (mixer)" : " (silent)");
+      EXPECT_EQ(log.count(s.why), log.lines().size()) << s.name;
+    }
+  }
+}
+
+TEST(ImageHeaders, JpegMarkersBeforeTheFrameAreWalkedAsTheDecoderWalksThem) {
+  // SOI, fill bytes, an APP0 segment, a restart marker that stands alone, then SOF2.
+  const std::string bytes("\xFF\xD8\xFF\xFF\xE0\x00\x04\x01\x02\xFF\xD0\xFF\xC2\x00\x0B\x08\x00\x30\x00\x40", 20);
+  std::string problem;
+  const auto header =
+      readImageHeader({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, problem);
+  ASSERT_TRUE(header) << problem;
+  EXPECT_EQ(header->format, ImageFormat::Jpeg);
+  EXPECT_EQ(header->width, 64u);
+  EXPECT_EQ(header->height, 48u);
+
+  const std::string scanFirst("\xFF\xD8\xFF\xDA\x00\x02", 6);
+  EXPECT_FALSE(readImageHeader({reinterpret_cast<const uint8_t*>(scanFirst.data()), scanFirst.size()}, problem));
+  EXPECT_NE(problem.find("no frame header"), std::string::npos);
+}
+
+}  // namespace

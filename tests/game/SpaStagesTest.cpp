@@ -1,0 +1,133 @@
+// The spa's start and its six stages as a player pages through them: what the panel shows,
+// where the tools slide from, the arrows' dimming and lock, and that paging leaves nothing
+// behind.
+#include <gtest/gtest.h>
+
+#include "SpaFixture.h"
+
+using testing_support::SpaTest;
+
+namespace {
+
+TEST_F(SpaTest, StartsWithTheHostCallsAndStageOneSlidingInFromTheLeft) {
+  EXPECT_EQ(host->methods(), (std::vector<std::string>{"BannerHide", "BannerShow_Footer", "ImagePermission"}));
+  EXPECT_EQ(at("soapThumb"), (engine::Vec2{-490, 190})) << "backward start: no arrow tapped yet";
+  struct Place {
+    int frame;
+    engine::Vec2 soap, shower, towel;
+  };
+  const Place places[] = {
+      {30, {185, 190}, {343, 235}, {510, 185}},
+      {39, {145, 190}, {303, 235}, {470, 185}},
+      {48, {165, 190}, {323, 235}, {490, 185}},
+  };
+  int done = 0;
+  for (const Place& p : places) {
+    step(p.frame - done);
+    done = p.frame;
+    EXPECT_EQ(at("soapThumb"), p.soap) << p.frame;
+    EXPECT_EQ(at("showerThumb"), p.shower) << p.frame;
+    EXPECT_EQ(at("towelThumb"), p.towel) << p.frame;
+  }
+  EXPECT_EQ(sprite("prevStageArrow")->opacity(), 120);
+  EXPECT_EQ(sprite("nextStageArrow")->opacity(), 255);
+  for (const char* hidden : {"maskThumb", "brushThumb", "eyeTray", "tweezers", "steamer", "soapFoam", "faceMask"}) {
+    EXPECT_FALSE(shown(hidden)) << hidden;
+  }
+  EXPECT_EQ(all("toolEmitter").size(), 1u) << "one tool emitter after set-up";
+}
+
+TEST_F(SpaTest, ATapWhileTheToolsSlideInIsIgnoredAndNextOpensTheMakeUpAtOneSecond) {
+  step(30);
+  tap(centreOf("soapThumb"));
+  EXPECT_FALSE(shown("soapInHand")) << "touch is off for the first 0.81 s";
+  step(30);
+  host->clear();
+  tap(centreOf("nextSceneButton"));
+  step();
+  EXPECT_EQ(screen(), "MakeUp");
+  EXPECT_EQ(countEffect("PlayButton.mp3"), 0) << "no sound";
+}
+
+TEST_F(SpaTest, ArrowsPageOneToSixAndBackDimmingAtBothEndsWithTheirLock) {
+  settle();
+  struct Expect {
+    int stage;
+    std::vector<const char*> shownTools;
+    int prev, next;
+  };
+  const Expect forward[] = {
+      {2, {"maskThumb", "brushThumb", "showerThumb", "towelThumb"}, 255, 255},
+      {3, {"maskThumb", "brushThumb", "showerThumb", "towelThumb"}, 255, 255},
+      {4, {"maskThumb", "brushThumb", "showerThumb", "towelThumb"}, 255, 255},
+      {5, {"eyeTray", "eyePadA", "eyePadB", "tweezers", "pimpleTool"}, 255, 255},
+      {6, {"eyeTray", "cucumberA", "cucumberB", "steamer", "towelThumb"}, 255, 120},
+  };
+  for (const Expect& e : forward) {
+    const engine::Vec2 arrow = centreOf("nextStageArrow");
+    tap(arrow);
+    step(10);
+    tap(centreOf("prevStageArrow"));  // locked: no double page
+    step(testing_support::kStageSettleFrames - 10);
+    for (const char* tool : e.shownTools) EXPECT_TRUE(shown(tool)) << e.stage << " " << tool;
+    EXPECT_FALSE(shown("soapThumb")) << e.stage;
+    EXPECT_EQ(sprite("prevStageArrow")->opacity(), e.prev) << e.stage;
+    EXPECT_EQ(sprite("nextStageArrow")->opacity(), e.next) << e.stage;
+  }
+  EXPECT_EQ(at("steamer"), (engine::Vec2{333, 222}));
+  tap(centreOf("nextStageArrow"));  // dimmed: falls through, nothing changes
+  settle();
+  EXPECT_TRUE(shown("steamer"));
+  prevStage(5);
+  EXPECT_TRUE(shown("soapThumb"));
+  EXPECT_EQ(sprite("prevStageArrow")->opacity(), 120);
+  EXPECT_EQ(sprite("nextStageArrow")->opacity(), 255);
+}
+
+TEST_F(SpaTest, PagingBackSlidesFromTheListedStartsAndTheMaskStagesSwapTheirImages) {
+  settle();
+  nextStage();
+  EXPECT_EQ(sprite("maskThumb")->file(), "Spa_Panel_Mask2.png");
+  EXPECT_EQ(sprite("faceMask")->file(), "Spa_Char_Mask2.png");
+  nextStage();
+  EXPECT_EQ(sprite("brushInHand")->file(), "Spa_UseBrush1.png");
+  tap(centreOf("prevStageArrow"));
+  EXPECT_EQ(at("showerThumb"), (engine::Vec2{-323, 240})) << "the shower's backward start is 5 px lower";
+  EXPECT_EQ(at("maskThumb"), (engine::Vec2{-490, 210}));
+  settle();
+  EXPECT_EQ(at("showerThumb"), (engine::Vec2{323, 235}));
+  EXPECT_EQ(sprite("brushThumb")->file(), "Spa_Panel_Brush2.png");
+}
+
+TEST_F(SpaTest, AStageChangeRemovesTheDropsAndEveryEmitterButTheNewOne) {
+  settle();
+  for (const char* tool : {"soapThumb"}) {
+    rubWith(tool, testing_support::kSoapSpot, testing_support::kFaceMarkers);
+  }
+  rubWith("showerThumb", testing_support::kShowerSpot,
+          {"pimples[2]", "pimples[2]", "pimples[3]", "pimples[3]", "pimples[4]", "pimples[5]"});
+  ASSERT_EQ(all("waterDrop").size(), 8u) << "the shower's drops";
+  nextStage();
+  EXPECT_TRUE(all("waterDrop").empty());
+  EXPECT_EQ(all("toolEmitter").size(), 1u);
+  nextStage(4);
+  EXPECT_EQ(all("toolEmitter").size(), 1u) << "stage 6's steam replaced the shower emitter";
+  prevStage();
+  ASSERT_EQ(all("toolEmitter").size(), 1u);
+  EXPECT_EQ(all("toolEmitter")[0]->localZOrder(), 10) << "the raise set in stage 6 lands on the next shower";
+}
+
+TEST_F(SpaTest, AThousandPagingsLeaveTheNodeCountWhereItWas) {
+  settle();
+  nextStage();
+  prevStage();
+  const std::size_t before = nodeCount() - all("twinkle").size() - all("burst").size();
+  for (int i = 0; i < 500; ++i) {
+    nextStage();
+    prevStage();
+  }
+  EXPECT_EQ(nodeCount() - all("twinkle").size() - all("burst").size(), before);
+  EXPECT_LE(all("twinkle").size(), 15u);
+}
+
+}  // namespace
