@@ -86,6 +86,9 @@ TEST_F(DressUPWholeGame, SheEndsDressedInEverythingChosenAndThePictureIsHandedOv
   }
   EXPECT_EQ(nodes["latkanLayer"]["x"], 284) << "at salwar 1's waist";
   EXPECT_EQ(nodes["latkanLayer"]["y"], 643);
+  int spaPraise = 0;
+  for (const auto& request : state["audio"]) spaPraise += request["file"] == "Welldone.mp3" ? 1 : 0;
+  EXPECT_GE(spaPraise, 4) << "the spa was played: every towel step praised";
   int handedOver = 0;
   for (const auto& call : state["host"]) handedOver += call["method"] == "ImageAddInJava" ? 1 : 0;
   EXPECT_EQ(handedOver, 1);
