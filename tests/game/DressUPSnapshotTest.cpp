@@ -212,3 +212,21 @@ TEST_F(DressUPSnapshot, BackOnceTheMenuHasOpenedAfterADownloadLosesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+using DressUPSnapshotWide = testing_support::DressUPTest;
+
+TEST_F(DressUPSnapshotWide, ThePictureIsAsLargeAsTheWindow) {
+  openWardrobe(768, 1024, engine::createOffscreenWindow);
+  stepTo(30);
+  tapOn("downloadButton");
+  stage->finishPendingSaves();
+  Surface shot = LoadRgba(data.path() / "screeshot.png");
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->w, 768);
+  EXPECT_EQ(shot->h, 1024);
+  EXPECT_EQ(host->methods().back(), kSaved);
+}
+
+}  // namespace
