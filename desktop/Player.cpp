@@ -30,6 +30,8 @@ engine::StageOptions stageOptions(const PlayerOptions& o) {
     s.audioOutputFactory = engine::createSilentAudioOutput;
   } else {
     s.windowFactory = engine::createScreenWindow;
+    // On screen a frame never waits for a snapshot's file; headless runs repeat frame for frame.
+    s.saveDelivery = engine::SaveDelivery::WhenWritten;
     quietSoundLibraryNoise();
   }
   return s;
