@@ -57,7 +57,8 @@ class DressUPTest : public GameTest {
   }
   // Shows the half holding `item` and taps its slot; returns the tap's frame.
   uint64_t pick(int item) {
-    const bool secondHalf = find("thumbPrevButton")->opacity() == 255;
+    const engine::Node* previous = find("thumbPrevButton");
+    const bool secondHalf = previous && previous->opacity() == 255;
     if (item > 5 && !secondHalf) {
       tapOn("thumbNextButton");
       step(20);

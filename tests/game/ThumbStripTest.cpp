@@ -108,8 +108,11 @@ TEST_F(ThumbStripTest, APageChangeResetsOrKeepsTheHalfAsTheStationSays) {
     s->strip.pageChanged(2);
     EXPECT_EQ(s->strip.half(), c.halfAfterPageChange);
     EXPECT_EQ(s->strip.category(), 2);
-    EXPECT_EQ(dynamic_cast<engine::Sprite*>(find("slot7"))->file(), "Mackup_Thumb_eyelash7.png");
-    EXPECT_EQ(find("slot2")->isVisible(), c.halfAfterPageChange == 1);
+    const auto* slot7 = dynamic_cast<engine::Sprite*>(find("slot7"));
+    const engine::Node* slot2 = find("slot2");
+    ASSERT_TRUE(slot7 && slot2);
+    EXPECT_EQ(slot7->file(), "Mackup_Thumb_eyelash7.png");
+    EXPECT_EQ(slot2->isVisible(), c.halfAfterPageChange == 1);
   }
 }
 
