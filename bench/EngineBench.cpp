@@ -46,23 +46,22 @@ Placement placementOf(int i) {
           0.5f + static_cast<float>(i % 5) * 0.25f, static_cast<float>((i * 29) % 360)};
 }
 
-// A stage drawing into memory with the software renderer, over the sprite image's folder.
-std::unique_ptr<engine::Stage> offscreenStage() {
+// A stage over the sprite image's folder: drawing into memory with the software renderer, or
+// on the counting device, which leaves only the engine's own work of building the batches.
+std::unique_ptr<engine::Stage> benchStage(engine::WindowFactory window) {
   engine::setLogLevel(engine::LogLevel::Error);
   engine::StageOptions o;
   o.files = engine::FileLocations(spriteImage(), "/tmp");
-  o.windowFactory = engine::createOffscreenWindow;
+  o.windowFactory = std::move(window);
   auto stage = std::make_unique<engine::Stage>(o);
   stage->createWindow("bench");
   return stage;
 }
 
-void BM_EngineSprites(benchmark::State& state) {
-  auto stagePtr = offscreenStage();
-  engine::Stage& stage = *stagePtr;
-  engine::Scene* scene = engine::Scene::create();
-  stage.runScene(scene);
-  for (int i = 0; i < state.range(0); ++i) {
+std::unique_ptr<engine::Stage> offscreenStage() { return benchStage(engine::createOffscreenWindow); }
+
+void addSprites(engine::Scene* scene, int count) {
+  for (int i = 0; i < count; ++i) {
     const Placement p = placementOf(i);
     engine::Sprite* s = engine::Sprite::create("sprite.png");
     s->setPosition(p.x, p.y);
@@ -71,11 +70,31 @@ void BM_EngineSprites(benchmark::State& state) {
     s->setOpacity(128);
     scene->addChild(s);
   }
-  stage.step();
-  for (auto _ : state) stage.render();
+}
+
+void BM_EngineSprites(benchmark::State& state) {
+  auto stage = offscreenStage();
+  engine::Scene* scene = engine::Scene::create();
+  stage->runScene(scene);
+  addSprites(scene, static_cast<int>(state.range(0)));
+  stage->step();
+  for (auto _ : state) stage->render();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_EngineSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineSprites)->Arg(100)->Arg(1000)->Arg(1024)->Arg(1025)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same frames with no pixels to fill: what the engine adds per sprite (transforms, vertices,
+// batches). The figure per sprite must not jump when a frame passes some number of quads.
+void BM_EngineSpriteBatching(benchmark::State& state) {
+  auto stage = benchStage(engine::createNullWindow);
+  engine::Scene* scene = engine::Scene::create();
+  stage->runScene(scene);
+  addSprites(scene, static_cast<int>(state.range(0)));
+  stage->step();
+  for (auto _ : state) stage->render();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EngineSpriteBatching)->Arg(1024)->Arg(1025)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainSdlSprites(benchmark::State& state) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
@@ -116,7 +135,7 @@ void BM_PlainSdlSprites(benchmark::State& state) {
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
 }
-BENCHMARK(BM_PlainSdlSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSdlSprites)->Arg(100)->Arg(1000)->Arg(1024)->Arg(1025)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_EngineTextureLoad(benchmark::State& state) {
   auto stagePtr = offscreenStage();

@@ -67,7 +67,15 @@ void BM_SpaScriptedPlaythrough(benchmark::State& state) {
     return;
   }
   const std::vector<TimedEvent> events = scheduleScript(script.commands);
-  const uint64_t frames = events.empty() ? 0 : events.back().frame + 1;
+  // The spa's part ends where the script dumps what it did; the tap after it opens the make-up
+  // station, whose set-up is that station's figure, not this one.
+  uint64_t frames = events.empty() ? 0 : events.back().frame + 1;
+  for (const TimedEvent& e : events) {
+    if (e.command.op == ScriptOp::Dump) {
+      frames = e.frame;
+      break;
+    }
+  }
   for (auto _ : state) {
     HeadlessGame game;
     std::size_t next = 0;

@@ -13,6 +13,7 @@ PAIRS = [
     ("BM_MenuToSpaFrame", "BM_MenuToSpaFrame_PlainSdlDecode", 1.20),
     ("BM_TenEmittersOf500", "BM_TenEmittersOf500_PlainGeometry", 1.20),
     ("BM_SnapshotSave", "BM_SnapshotSave_PlainSavePng", 1.10),
+    ("BM_MakeUpMashWorstFrame/manual_time", "BM_MakeUpMashWorstFrame_PlainSdl/manual_time", 1.20),
 ]
 
 
@@ -48,10 +49,32 @@ def main() -> int:
         speed = 10_000.0 / ms(name)
         verdict = "meets" if speed >= 200 else "misses"
         print(f"{'headless splash + menu':36s} {speed:9.0f}x real time ({verdict} goal >= 200x)")
+    handled = {"BM_HeadlessTenSecondsOfFrontScreens"} | make_up_figures(runs, ms)
     for name in sorted(runs):
-        if not any(name in pair[:2] for pair in PAIRS) and name != "BM_HeadlessTenSecondsOfFrontScreens":
+        if not any(name in pair[:2] for pair in PAIRS) and name not in handled:
             print(f"{name:36s} {ms(name):9.3f} ms")
     return 0
+
+
+def make_up_figures(runs, ms):
+    """The make-up session's speed and what an hour of mashing leaves; the names it printed."""
+    printed = set()
+    name = "BM_MakeUpScriptedSession"
+    if name in runs:
+        speed = runs[name]["simulated_seconds"] * 1000.0 / ms(name)
+        verdict = "meets" if speed >= 300 else "misses"
+        print(f"{'headless make-up session':36s} {speed:9.0f}x real time ({verdict} goal >= 300x)")
+        printed.add(name)
+    for name, b in runs.items():
+        if name.startswith("BM_MakeUpMashHour"):
+            growth = b["rss_after_hour_MB"] - b["rss_after_minute_MB"]
+            same = b["nodes_after_hour"] == b["nodes_after_minute"]
+            verdict = "meets" if same and growth <= 1.0 else "misses"
+            print(f"{'make-up mashed for an hour':36s} nodes {b['nodes_after_minute']:.0f} -> "
+                  f"{b['nodes_after_hour']:.0f}, memory {growth:+.2f} MB "
+                  f"({verdict} goal: same nodes, <= 1 MB)")
+            printed.add(name)
+    return printed
 
 
 if __name__ == "__main__":

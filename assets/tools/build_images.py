@@ -76,6 +76,12 @@ def alignment_rows():
                               ("Spa_Right_eyeUse.png", spa.PAD_B_PLACE, "r")):
         ex, ey = ch.point("eye_" + side, "spa")
         rows.append((name, place, 2.5, (ex, ey - 28), "opaque", "pad just under the eye"))
+    # mud never lies in the eye sockets, where it would read as a bruise
+    for seed, name in enumerate(("SpaMask_Dirt.png", "SpaMask_Dirt1.png", "SpaMask_Dirt2.png", "SpaMask_Dirt3.png")):
+        for side in "lr":
+            ex, ey = ch.point("eye_" + side, "spa")
+            for dx, dy in ((0, 45), (0, -40), (-70, 0), (70, 0)):
+                rows.append((name, spa.FACE_PLACE, 1, (ex + dx, ey + dy), "clear", "dirt clear of the eye socket"))
     for i, place in enumerate(spa.CUCUMBER_PLACES):
         rows.append(("Spa_use_cucumber1.png", place, 2.5, ch.point("eye_" + "lr"[i], "spa"), "opaque", "slice covers the eye"))
     # every pimple, marker and water drop the spa puts on her lies on her face

@@ -9,10 +9,13 @@ int32_t Eye_Papan_IndexMain = 0;
 int32_t Glow_IndexMain = 0;
 
 const MakeupGlobal kMakeupGlobals[kMakeupGlobalCount] = {
-    {"Eye_Dolo_IndexMain", &Eye_Dolo_IndexMain, 1}, {"Lip_OnLady_IndexMain", &Lip_OnLady_IndexMain, 8},
-    {"Eye_Brow_IndexMain", &Eye_Brow_IndexMain, 2}, {"Eye_Shadow_IndexMain", &Eye_Shadow_IndexMain, 5},
-    {"Eye_Line_IndexMain", &Eye_Line_IndexMain, 9}, {"Eye_Papan_IndexMain", &Eye_Papan_IndexMain, 1},
-    {"Glow_IndexMain", &Glow_IndexMain, 4},
+    {.name = "Eye_Dolo_IndexMain", .value = &Eye_Dolo_IndexMain, .launchValue = 1},
+    {.name = "Lip_OnLady_IndexMain", .value = &Lip_OnLady_IndexMain, .launchValue = 8},
+    {.name = "Eye_Brow_IndexMain", .value = &Eye_Brow_IndexMain, .launchValue = 2},
+    {.name = "Eye_Shadow_IndexMain", .value = &Eye_Shadow_IndexMain, .launchValue = 5},
+    {.name = "Eye_Line_IndexMain", .value = &Eye_Line_IndexMain, .launchValue = 9},
+    {.name = "Eye_Papan_IndexMain", .value = &Eye_Papan_IndexMain, .launchValue = 1},
+    {.name = "Glow_IndexMain", .value = &Glow_IndexMain, .launchValue = 4},
 };
 
 void setMakeupGlobalsToLaunchValues() {

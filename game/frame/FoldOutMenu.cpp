@@ -5,6 +5,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/core/Log.h"
 #include "frame/ScreenLayer.h"
 #include "platform/InterfaceJNI.h"
 
@@ -46,6 +47,11 @@ engine::Vec2 FoldOutMenu::slotPoint(int slot) const {
 
 void FoldOutMenu::MenuAnimation() {
   if (!screen_) return;
+  if (!buttons_.settings || !buttons_.back || !buttons_.sound || !buttons_.like) {
+    // A half-bound menu would lock touch with nothing left to give it back.
+    engine::logError("menu", "the settings menu is missing a button; it stays as it is");
+    return;
+  }
   if (open_) {
     fold();
   } else {

@@ -12,13 +12,29 @@ constexpr uint8_t kStarOpacity = 200;
 }  // namespace
 
 const TwinkleTable kStationTwinkles{
-    {{{{30, 875}, 0.0}, {{256, 755}, 0.0}, {{503, 530}, 0.3}, {{198, 385}, 0.2}, {{50, 620}, 0.5}}},
-    {{{{385, 730}, 0.2}, {{228, 260}, 0.8}, {{600, 870}, 0.4}, {{125, 265}, 0.7}, {{590, 310}, 0.5}}},
+    .wave1 = {{{.place = {30, 875}, .delay = 0.0},
+               {.place = {256, 755}, .delay = 0.0},
+               {.place = {503, 530}, .delay = 0.3},
+               {.place = {198, 385}, .delay = 0.2},
+               {.place = {50, 620}, .delay = 0.5}}},
+    .wave2 = {{{.place = {385, 730}, .delay = 0.2},
+               {.place = {228, 260}, .delay = 0.8},
+               {.place = {600, 870}, .delay = 0.4},
+               {.place = {125, 265}, .delay = 0.7},
+               {.place = {590, 310}, .delay = 0.5}}},
 };
 
 const TwinkleTable kMainMenuTwinkles{
-    {{{{30, 875}, 0.0}, {{256, 755}, 0.0}, {{491, 472}, 0.3}, {{198, 385}, 0.2}, {{50, 620}, 0.5}}},
-    {{{{385, 730}, 0.2}, {{228, 60}, 0.8}, {{600, 870}, 0.4}, {{125, 265}, 0.7}, {{590, 110}, 0.5}}},
+    .wave1 = {{{.place = {30, 875}, .delay = 0.0},
+               {.place = {256, 755}, .delay = 0.0},
+               {.place = {491, 472}, .delay = 0.3},
+               {.place = {198, 385}, .delay = 0.2},
+               {.place = {50, 620}, .delay = 0.5}}},
+    .wave2 = {{{.place = {385, 730}, .delay = 0.2},
+               {.place = {228, 60}, .delay = 0.8},
+               {.place = {600, 870}, .delay = 0.4},
+               {.place = {125, 265}, .delay = 0.7},
+               {.place = {590, 110}, .delay = 0.5}}},
 };
 
 void TwinklingScreen::startTwinkles() { scheduleOnce(&TwinklingScreen::StarAnimation_1, kWaveGap); }

@@ -26,6 +26,8 @@ class MakeUp : public TwinklingScreen {
   // The category the strip shows and what each page, slot and layer is.
   static std::span<const MakeUpCategory> categories();
   static const MakeUpCategory* category(int number);
+  // The first category of a page of buttons (1, 4, 6), or 0 outside 1 to 3.
+  static int firstCategoryOfPage(int page);
 
   // Refills the side panel for the current category and half, popping the slots in.
   void Choose_Item();

@@ -93,8 +93,8 @@ const MakeUpCategory* MakeUp::category(int number) {
   return &categories()[static_cast<std::size_t>(number - 1)];
 }
 
-int firstCategoryOfPage(int page) {
-  for (const MakeUpCategory& c : MakeUp::categories()) {
+int MakeUp::firstCategoryOfPage(int page) {
+  for (const MakeUpCategory& c : categories()) {
     if (c.page == page) return c.number;
   }
   return 0;

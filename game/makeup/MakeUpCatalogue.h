@@ -40,6 +40,3 @@ struct MakeUpCategory {
 
 // The order in which a new station dresses the face from the globals.
 inline constexpr std::array<int, kMakeUpCategoryCount> kMakeUpRestoreOrder = {5, 4, 1, 2, 3, 6, 7};
-
-// The first category of a page of buttons (1, 4, 6), or 0 outside 1 to 3.
-int firstCategoryOfPage(int page);

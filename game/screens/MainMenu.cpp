@@ -24,7 +24,11 @@ struct TitleDropStep {
   engine::Vec2 to;
 };
 
-constexpr TitleDropStep kTitleDrop[] = {{0.7, {316, 955}}, {0.15, {316, 985}}, {0.35, {316, 955}}};
+constexpr TitleDropStep kTitleDrop[] = {
+    {.seconds = 0.7, .to = {316, 955}},
+    {.seconds = 0.15, .to = {316, 985}},
+    {.seconds = 0.35, .to = {316, 955}},
+};
 constexpr engine::Vec2 kTitleStart{316, 1500};
 constexpr engine::Vec2 kCharacterPlace{180, 432};
 
@@ -63,9 +67,9 @@ void MainMenu::addTitle() {
 
 void MainMenu::addTitleStars() {
   static constexpr TitleStarRow kRows[] = {
-      {&MainMenu::titleStar1, "titleStar1", {321, 859}, 0.35},
-      {&MainMenu::titleStar2, "titleStar2", {557, 945}, 0.55},
-      {&MainMenu::titleStar3, "titleStar3", {274, 909}, 0.45},
+      {.field = &MainMenu::titleStar1, .name = "titleStar1", .place = {321, 859}, .delay = 0.35},
+      {.field = &MainMenu::titleStar2, .name = "titleStar2", .place = {557, 945}, .delay = 0.55},
+      {.field = &MainMenu::titleStar3, .name = "titleStar3", .place = {274, 909}, .delay = 0.45},
   };
   for (const TitleStarRow& row : kRows) {
     engine::Sprite* star = addSprite("Star_2.png", GetPositionMinTitle(row.place), row.name);

@@ -281,7 +281,9 @@ INSTANTIATE_TEST_SUITE_P(FrontSpa, ImageAlignment, ::testing::ValuesIn(ReadManif
 
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 // Same sources, same bytes: a second run of the generator must reproduce the build's

@@ -53,7 +53,9 @@ std::vector<ParticleRow> ReadManifest() {
 
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 // Every key of the emitter format, by the element its value must be.

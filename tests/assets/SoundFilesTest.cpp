@@ -258,8 +258,12 @@ TEST_F(SoundFiles, GeneratorIsDeterministic) {
   for (const std::string& n : names) {
     std::ifstream a(kAssets / n, std::ios::binary);
     std::ifstream b(out.path() / n, std::ios::binary);
-    const std::string built((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
-    const std::string again((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
+    std::ostringstream builtBytes;
+    std::ostringstream againBytes;
+    builtBytes << a.rdbuf();
+    againBytes << b.rdbuf();
+    const std::string built = builtBytes.str();
+    const std::string again = againBytes.str();
     EXPECT_FALSE(again.empty()) << n;
     EXPECT_TRUE(built == again) << n << " differs between two builds";
   }

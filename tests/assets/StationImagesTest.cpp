@@ -355,6 +355,11 @@ TEST_F(StationWornItems, JewelleryLandsOnHerFace) {
       SCOPED_TRACE("nose ring " + i);
       const Box b = Visible("dressup_nosering" + i + ".png", {361, 965, 1.5, 0});
       EXPECT_TRUE(b.Contains(nostril[0], nostril[1], 3.0)) << b;
+      EXPECT_GT(CentreX(b), nostril[0] + 1.5) << b << " hangs from the nostril wing, not under the nose";
+      if (n == 2 || n == 6) {  // the studs: big enough to read as a jewel
+        EXPECT_GE(std::min(b.x1 - b.x0, b.y1 - b.y0), 6.5) << b;
+        EXPECT_LE(std::max(b.x1 - b.x0, b.y1 - b.y0), 9.0) << b;
+      }
       EXPECT_TRUE(b.Inside(face, 8.0)) << b;
     }
     {

@@ -79,6 +79,25 @@ TEST_F(StationLayout, DressUpFigureEndsAboveTheCategoryIcons) {
   }
 }
 
+// On the menu she is a doll of a few heads; at the dress-up she must read as the same bride,
+// not a fashion figure of eight and a half.
+TEST_F(StationLayout, DressUpBrideIsAboutSixHeadsTall) {
+  if (!Geometry().contains("dressup")) GTEST_SKIP() << "no " << kGeometry << " (build the assets target)";
+  const double chin = PartPoint("dressup", "chin")[1];
+  double crown = 0;  // the top of her head, hair included
+  for (int hair = 1; hair <= 10; ++hair) {
+    crown = std::max(crown, Ink("dressup_hair" + std::to_string(hair) + ".png", {317, 885, 0.9}).y1);
+  }
+  for (int type = 1; type <= 2; ++type) {
+    for (int n = 1; n <= 10; ++n) {
+      const std::string dress = "dressup_Type" + std::to_string(type) + "_Dress" + std::to_string(n) + ".png";
+      const double heads = (crown - Ink(dress, {323, 466, 1.25}).y0) / (crown - chin);
+      EXPECT_GE(heads, 5.0) << dress;
+      EXPECT_LE(heads, 7.0) << dress;
+    }
+  }
+}
+
 TEST_F(StationLayout, HairStaysClearOfTheBanner) {
   const Box banner = Ink("AddPannel.png", {320, 1091});
   ASSERT_GT(banner.y0, 1000.0);

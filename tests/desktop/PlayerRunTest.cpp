@@ -77,7 +77,7 @@ TEST_F(PlayerRun, AScriptedSessionReachesTheSpaAndDumpsWhatHappened) {
   for (const auto& r : state["audio"]) chimed = chimed || r["file"] == "shine_sound_1.mp3";
   EXPECT_TRUE(chimed);
   EXPECT_EQ(state["tree"]["class"], "Scene");
-  EXPECT_EQ(state["banner"], "none") << "the splash and the menu hide the banner";
+  EXPECT_EQ(state["banner"], "footer") << "the spa shows the footer banner";
 }
 
 TEST_F(PlayerRun, AShotSavesTheWindowsPixels) {
@@ -96,8 +96,7 @@ TEST_F(PlayerRun, TheSameSeedRepeatsASessionToThePixel) {
     const std::string shot = (dir.path() / name).string();
     const std::string script = write(name + ".txt", "wait 4.6\ntap 491 396\nwait 0.3\nshot " + shot + "\n");
     EXPECT_EQ(runPlayer(common() + " --window 320x568 --seed " + std::to_string(seed) + " --script " + script), 0);
-    std::ifstream in(shot, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return testing_support::readBytes(shot);
   };
   const std::string first = shotWithSeed("a.png", 5);
   ASSERT_FALSE(first.empty());

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "engine/audio/AudioPlayer.h"
@@ -45,8 +44,7 @@ void putBigEndian(std::string& bytes, std::size_t at, uint32_t value, int count)
 }
 
 std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return testing_support::readBytes(file);
 }
 
 // A real 1 x 1 PNG whose header now claims w x h, with a correct checksum, so a decoder

@@ -161,6 +161,49 @@ TEST_F(ParticleTest, FinishedEmitterCanTakeItselfAway) {
   EXPECT_EQ(stage->frameUpdaterCount(), 0u);
 }
 
+// A hidden emitter (or one under a hidden parent) does no work: no particles to simulate or
+// draw. Its emission clock still runs, so a burst hidden all along ends on time, and when it
+// is shown again it starts afresh where it stands, with no catch-up burst.
+TEST_F(ParticleTest, AHiddenEmitterHoldsNoParticlesAndStartsAfreshWhenShown) {
+  ParticleEmitter* e = add("endless.plist");
+  step(10);
+  ASSERT_EQ(e->particleCount(), 10u);
+  e->setVisible(false);
+  step();
+  EXPECT_EQ(e->particleCount(), 0u);
+  step(100);
+  EXPECT_EQ(e->particleCount(), 0u);
+  EXPECT_TRUE(drawScene().empty());
+  e->setVisible(true);
+  step();
+  EXPECT_EQ(e->particleCount(), 1u);
+}
+
+TEST_F(ParticleTest, AnEmitterUnderAHiddenParentIsHiddenToo) {
+  Node* holder = Node::create();
+  scene->addChild(holder);
+  ParticleEmitter* e = ParticleEmitter::create("endless.plist");
+  holder->addChild(e);
+  holder->setVisible(false);
+  step(20);
+  EXPECT_EQ(e->particleCount(), 0u);
+  holder->setVisible(true);
+  step(5);
+  EXPECT_EQ(e->particleCount(), 5u);
+}
+
+TEST_F(ParticleTest, ABurstHiddenAllAlongEndsWithItsEmissionTime) {
+  ParticleEmitter* e = add("burst.plist");
+  e->setVisible(false);
+  e->setAutoRemoveOnFinish(true);
+  Ptr<ParticleEmitter> watch(e);
+  step(29);
+  EXPECT_TRUE(e->isEmitting());
+  step(1);
+  EXPECT_TRUE(e->isFinished());
+  EXPECT_EQ(e->parent(), nullptr);
+}
+
 TEST_F(ParticleTest, EmitterOffTheSceneDoesNotAdvance) {
   ParticleEmitter* e = add("endless.plist");
   Ptr<ParticleEmitter> keep(e);

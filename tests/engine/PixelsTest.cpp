@@ -2,6 +2,7 @@
 // that are nested, rotated, mirrored and half transparent, and the stand-in for a bad image.
 #include <gtest/gtest.h>
 
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Sprite.h"
 #include "support/LogCapture.h"
 #include "support/StageFixture.h"
@@ -70,6 +71,35 @@ TEST_F(Pixels, MirroredAndRotatedInsideAScaledParent) {
   expectNear(at(img, 50, 20), kBlue);
 }
 
+// Blown up twenty times, two pixels (red, blue) must meet in a soft blend, not a hard step:
+// every sprite on a window other than 640 x 1136 is drawn scaled.
+TEST_F(Pixels, ScaledSpritesAreFilteredLinearly) {
+  testing_support::writeSplitPng(assets.path() / "two.png", 2, 1, kRed, kBlue);
+  Scene* scene = showScene();
+  const struct {
+    const char* label;
+    bool mirrored;
+    float opacity;
+  } cases[] = {{"plain", false, 255}, {"mirrored", true, 255}, {"half transparent", false, 128}};
+  for (const auto& c : cases) {
+    scene->removeAllChildren();
+    Sprite* s = Sprite::create("two.png");
+    s->setScale(20);  // 40 x 20, from x = 30 to 70
+    s->setPosition(50, 50);
+    s->setFlippedX(c.mirrored);
+    s->setOpacity(static_cast<uint8_t>(c.opacity));
+    scene->addChild(s);
+    const Image img = frame();
+    for (int x : {47, 52}) {
+      const Color mixed = at(img, x, 50);
+      EXPECT_GT(mixed.r, 30) << c.label << " at x " << x;
+      EXPECT_GT(mixed.b, 30) << c.label << " at x " << x;
+    }
+    const Color leftEnd = at(img, c.mirrored ? 66 : 33, 50);
+    EXPECT_GT(leftEnd.r, leftEnd.b * 3) << c.label << ": the far ends keep their own colour";
+  }
+}
+
 TEST_F(Pixels, OpacityCascadesToChildren) {
   testing_support::writePng(assets.path() / "white.png", 10, 10, {255, 255, 255, 255});
   Scene* scene = showScene();
@@ -110,6 +140,70 @@ TEST_F(Pixels, PurgingTheCacheKeepsTexturesThatNodesHold) {
   scene->addChild(s);
   stage->purgeTextureCache();
   EXPECT_EQ(stage->textures().size(), 0u);
+  expectNear(at(frame(), 50, 50), {255, 255, 255, 255});
+}
+
+// Set-up that builds sprites (and particle textures) before the window exists: they are drawn
+// once the window appears, not left with textures of the counting device.
+TEST_F(Pixels, SpritesMadeBeforeTheWindowAreDrawnOnceItExists) {
+  testing_support::writePng(assets.path() / "white.png", 10, 10, {255, 255, 255, 255});
+  testing_support::writeSplitPng(assets.path() / "split.png", 20, 10, kRed, kBlue);
+  StageOptions options;
+  options.width = 100;
+  options.height = 100;
+  options.files = FileLocations(assets.str(), data.str());
+  options.windowFactory = createOffscreenWindow;
+  stage.reset();
+  stage = std::make_unique<Stage>(std::move(options));
+  ASSERT_FALSE(stage->hasWindow());
+  Scene* scene = showScene();
+  Sprite* early = Sprite::create("white.png");
+  early->setPosition(50, 50);
+  early->setScale(2);
+  scene->addChild(early);
+  Sprite* mirrored = Sprite::create("split.png");
+  mirrored->setFlippedX(true);
+  mirrored->setPosition(30, 20);
+  scene->addChild(mirrored);
+  stage->render();  // a frame before the window: counted, not drawn
+
+  ASSERT_TRUE(stage->createWindow("late"));
+  const Image img = frame();
+  expectNear(at(img, 50, 50), {255, 255, 255, 255});
+  expectNear(at(img, 59, 59), {255, 255, 255, 255});
+  expectNear(at(img, 25, 20), kBlue);
+  expectNear(at(img, 35, 20), kRed);
+  EXPECT_EQ(early->contentSize(), (Size{10, 10}));
+  EXPECT_EQ(early->file(), "white.png");
+}
+
+TEST_F(Pixels, ParticlesMadeBeforeTheWindowAreDrawnOnceItExists) {
+  testing_support::writePng(assets.path() / "white.png", 8, 8, {255, 255, 255, 255});
+  testing_support::writeBytes(assets.path() / "still.plist", R"(<plist><dict>
+    <key>maxParticles</key><real>60</real><key>duration</key><real>-1</real>
+    <key>particleLifespan</key><real>1</real><key>startParticleSize</key><real>20</real>
+    <key>finishParticleSize</key><real>20</real>
+    <key>startColorRed</key><real>1</real><key>startColorGreen</key><real>1</real>
+    <key>startColorBlue</key><real>1</real><key>startColorAlpha</key><real>1</real>
+    <key>finishColorRed</key><real>1</real><key>finishColorGreen</key><real>1</real>
+    <key>finishColorBlue</key><real>1</real><key>finishColorAlpha</key><real>1</real>
+    <key>blendFuncSource</key><real>1</real><key>blendFuncDestination</key><real>771</real>
+    <key>textureFileName</key><string>white.png</string>
+  </dict></plist>)");
+  StageOptions options;
+  options.width = 100;
+  options.height = 100;
+  options.files = FileLocations(assets.str(), data.str());
+  options.windowFactory = createOffscreenWindow;
+  stage.reset();
+  stage = std::make_unique<Stage>(std::move(options));
+  Scene* scene = showScene();
+  ParticleEmitter* early = ParticleEmitter::create("still.plist");
+  early->setPosition(50, 50);
+  scene->addChild(early);
+  step(10);
+  ASSERT_GT(early->particleCount(), 0u);
+  ASSERT_TRUE(stage->createWindow("late"));
   expectNear(at(frame(), 50, 50), {255, 255, 255, 255});
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/WeakPtr.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Node.h"
 #include "support/StageFixture.h"
 
@@ -66,6 +67,21 @@ TEST_F(WeakHandles, OutliveTheirNodeWithoutHarm) {
   EXPECT_EQ(outer.get(), nullptr);
   WeakPtr<Node> copyOfDead = outer;
   EXPECT_EQ(copyOfDead.get(), nullptr);
+}
+
+TEST_F(WeakHandles, WatchAnEmitterThroughItsOwnTypeAndComparedWithAPlainPointer) {
+  Scene* scene = showScene();
+  ParticleEmitter* burst = ParticleEmitter::create("none.plist");
+  scene->addChild(burst);
+  WeakPtr<ParticleEmitter> lastEmitter = burst;
+  WeakPtr<const Node> asNode(burst);
+  EXPECT_TRUE(lastEmitter == burst);
+  EXPECT_EQ(asNode.get(), burst);
+  burst->removeFromParent();
+  EXPECT_TRUE(lastEmitter) << "made this frame: the orphan pool still holds it";
+  step();
+  EXPECT_FALSE(lastEmitter);
+  EXPECT_FALSE(asNode);
 }
 
 }  // namespace

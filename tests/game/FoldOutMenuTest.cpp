@@ -119,4 +119,22 @@ TEST_F(FoldOutMenuTest, BackAsksForAnInterstitialThenLeavesOnceForADoubleTap) {
   });
 }
 
+TEST_F(FoldOutMenuTest, AMenuMissingAButtonNeverLocksTouchForGood) {
+  FoldOutMenu broken;
+  screen_ = ComponentScreen::show(kSpaTraits, [&](ComponentScreen& s) {
+    broken.bind(s, {.settings = s.addSprite("bt_Setting.png", {55, 1075}, "settingsButton")}, kSpaMenu, nullptr);
+  });
+  int touches = 0;
+  screen_->onTouch = [&] {
+    ++touches;
+    broken.touch(screen_->touchPointValue());
+  };
+  step();
+  tap({55, 1075});
+  step(120);
+  tap({55, 1075});
+  EXPECT_EQ(touches, 2);
+  EXPECT_FALSE(broken.isOpen());
+}
+
 }  // namespace

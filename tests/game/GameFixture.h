@@ -59,7 +59,7 @@ class GameTest : public ::testing::Test {
     engine::StageOptions options;
     options.width = width;
     options.height = height;
-    options.files = engine::FileLocations(MAKEOVER_ASSET_DIR, data.str());
+    options.files = engine::FileLocations(assetDir, data.str());
     options.windowFactory = windowFactory;
     options.audioOutputFactory = engine::createSilentAudioOutput;
     stage = std::make_unique<engine::Stage>(std::move(options));
@@ -221,6 +221,8 @@ class GameTest : public ::testing::Test {
   }
 
   TempDir data;
+  // Where the game's files are read from; a test may point it at a folder of its own first.
+  std::string assetDir = MAKEOVER_ASSET_DIR;
   // The window the next makeStage() builds; a test may look at what it is asked for.
   engine::WindowFactory windowFactory = engine::createNullWindow;
   std::unique_ptr<engine::Stage> stage;

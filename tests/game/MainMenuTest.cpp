@@ -127,7 +127,9 @@ TEST_F(MainMenuWide, OnAHalfSizeWindowThePlayButtonIsWhereItIsDrawn) {
 TEST_F(MainMenuWide, TitleStarsUseTheTitleAnchorOnA768x1024Window) {
   launch(768, 1024);
   stepUntil([&] { return screen() == "MainMenu"; });
-  const engine::Vec2 p = find("titleStar1")->position();
+  const engine::Node* star = find("titleStar1");
+  ASSERT_NE(star, nullptr);
+  const engine::Vec2 p = star->position();
   EXPECT_NEAR(p.x, 384.901, 1e-3);
   EXPECT_NEAR(p.y, 774.310, 1e-3);
   EXPECT_NEAR(find("titleSprite")->scale(), 0.901408, 1e-5);

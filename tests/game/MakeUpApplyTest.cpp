@@ -139,6 +139,20 @@ TEST_F(MakeUpApply, AHalfOrPageTapSoonAfterALipstickSilencesItsPraiseButKeepsThe
   }
 }
 
+TEST_F(MakeUpApply, OnlyTheFirstFingerChooses) {
+  const auto view = [&](engine::Vec2 p) { return engine::Vec2{p.x, 1136 - p.y}; };
+  stage->touch().began(0, view(centreOf(slot(4))));
+  stage->touch().began(1, view(centreOf(slot(5))));  // joins the first: nobody's
+  stage->touch().ended(1, view(centreOf(slot(5))));
+  stage->touch().ended(0, view(centreOf(slot(4))));
+  step(70);
+  stage->touch().began(1, view(centreOf(slot(5))));  // alone now: it plays
+  stage->touch().ended(1, view(centreOf(slot(5))));
+  EXPECT_EQ(image("eyeballLayer"), "Mackup_Use_eyeball5.png");
+  const std::vector<std::string> heard = effectsSince(shown);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "test10.mp3"), 2);
+}
+
 TEST_F(MakeUpApply, ChoosingTheWornItemAgainRepeatsTheWholeEffect) {
   const uint64_t first = choose(1);
   step();

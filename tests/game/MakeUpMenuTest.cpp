@@ -2,6 +2,8 @@
 // with touch off meanwhile; like, music and back do their work; next leaves at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MakeUpFixture.h"
 #include "app/MakeupGlobals.h"
 
@@ -54,15 +56,30 @@ TEST_F(MakeUpMenu, SettingsFansTheMenuOutAndFoldsItBack) {
 }
 
 TEST_F(MakeUpMenu, AThumbnailsLateReleaseDoesNotCutTheMenusLockShort) {
-  tapOn(slot(2));  // locks touch for 0.98 s, gives it back on the next frame
-  const uint64_t chosen = stage->frame();
-  step(10);
-  tapOn("settingsButton");                      // the menu's own lock, to 0.9 s from here
-  while (stage->frame() < chosen + 62) step();  // past the thumbnail's 0.98 s, before the menu's end
-  EXPECT_FALSE(touchOn()) << "a stale release changes nothing";
-  tapOn("settingsButton");  // lost
-  settle(1.5);
-  EXPECT_EQ(fan(), (std::vector<float>{155, 255, 355})) << "the menu ends open, back reachable";
+  struct Case {
+    const char* category;  // a button on the first page, or "" to stay on the eyeball
+    bool nextPage;         // turn to page 2 first (eye shadow)
+    uint64_t lateRelease;  // frames after the choice: 0.98 s, or 0.52 s for shadow and blush
+  };
+  const Case cases[] = {{"", false, 59}, {"lipstickButton", false, 59}, {"", true, 32}};
+  for (const Case& c : cases) {
+    openMakeUp();
+    settle();
+    if (c.nextPage) {
+      tapOn("categoryNextButton");
+      settle();
+    }
+    if (*c.category) tapOn(c.category);
+    tapOn(slot(2));  // locks touch, gives it back on the next frame
+    const uint64_t chosen = stage->frame();
+    step(10);
+    tapOn("settingsButton");  // the menu's own lock, to 0.9 s from here (frame 64)
+    while (stage->frame() < chosen + c.lateRelease + 2) step();
+    EXPECT_FALSE(touchOn()) << "a stale release changes nothing, " << c.lateRelease;
+    tapOn("settingsButton");  // lost
+    settle(1.5);
+    EXPECT_EQ(fan(), (std::vector<float>{155, 255, 355})) << "the menu ends open, back reachable";
+  }
   tapOn("backButton");
   EXPECT_EQ(screen(), "Spa");
 }
@@ -125,6 +142,7 @@ TEST_F(MakeUpMenu, NextOpensTheDressUpAtOnceSilentlyAndAsksTheHostNothingOfItsOw
   host->clear();
   SceneManager::OnDressUP();
   EXPECT_EQ(afterNext, host->methods()) << "only what the dress-up's own set-up asks";
+  EXPECT_EQ(std::count(afterNext.begin(), afterNext.end(), std::string("IntertialCall")), 1);
 }
 
 }  // namespace

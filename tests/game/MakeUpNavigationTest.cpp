@@ -73,6 +73,22 @@ TEST_F(MakeUpNavigation, TheStripArrowsShowTheOtherHalfAndDimAtEachEnd) {
   EXPECT_EQ(visibleStrip(), thumbnails("lipstic", 1)) << "a category always starts on its first half";
 }
 
+TEST_F(MakeUpNavigation, QuickCategoryTapsDoNotStackPopIns) {
+  tapOn("eyelashButton");
+  step(5);
+  tapOn("lipstickButton");
+  const uint64_t second = stage->frame();
+  step(9);
+  EXPECT_NEAR(find(slot(1))->scale(), 0.5f, 1e-4) << "only the second pop-in runs";
+  EXPECT_EQ(find(slot(1))->runningActionCount(), 1u);
+  step(9);
+  EXPECT_FLOAT_EQ(find(slot(1))->scale(), 1);
+  EXPECT_EQ(visibleStrip(), thumbnails("lipstic", 1));
+  EXPECT_EQ(effectsSince(second - 5), (std::vector<std::string>{"btn_click.mp3", "btn_click.mp3"}))
+      << "the first fill's clicks went with its pop-in";
+  EXPECT_EQ(requestFrame(engine::AudioRequestKind::Effect, "btn_click.mp3"), shown + 18);
+}
+
 struct PageTurn {
   const char* arrow;
   std::vector<std::string> buttons;  // visible afterwards, in slide order

@@ -81,6 +81,15 @@ TEST_P(SpaEyes, APieceLetGoOffTheFaceCanBePickedUpAndLaidAgain) {
   EXPECT_EQ(countEffect("ClockSound.mp3"), 1) << "the clock runs: the stage can be finished";
 }
 
+TEST_P(SpaEyes, TheOtherPiecePulsesOnceHoweverOftenThePairIsStarted) {
+  const EyeStage& e = GetParam();
+  lay(e.pieceA, e.targetA);
+  prevStage();
+  nextStage();
+  lay(e.pieceA, e.targetA);
+  EXPECT_EQ(sprite(e.pieceB)->runningActionCount(), 1u) << "one pulse, replaced rather than stacked";
+}
+
 INSTANTIATE_TEST_SUITE_P(PadsAndSlices, SpaEyes, ::testing::ValuesIn(kEyeStages),
                          [](const auto& test) { return std::string(test.param.pieceA); });
 

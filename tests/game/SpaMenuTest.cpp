@@ -19,20 +19,6 @@ class SpaMenu : public SpaTest {
     SpaTest::SetUp();
     settle();
   }
-  struct Places {
-    int frame;  // after the tap
-    float back, sound, like;  // window y, all at x 55
-  };
-  void expectWalk(const std::vector<Places>& walk) {
-    int done = 0;
-    for (const Places& p : walk) {
-      step(p.frame - done);
-      done = p.frame;
-      EXPECT_EQ(at("backButton"), (engine::Vec2{55, p.back})) << p.frame;
-      EXPECT_EQ(at("soundButton"), (engine::Vec2{55, p.sound})) << p.frame;
-      EXPECT_EQ(at("likeButton"), (engine::Vec2{55, p.like})) << p.frame;
-    }
-  }
   std::string settingsFile() const {
     std::ifstream in(data.path() / engine::Settings::kFileName);
     std::ostringstream text;
@@ -42,25 +28,41 @@ class SpaMenu : public SpaTest {
 };
 
 TEST_F(SpaMenu, OpensInPointNineSecondsAndFoldsInOnePointFiveWithEveryButtonOnTime) {
-  EXPECT_EQ(at("settingsButton"), (engine::Vec2{55, 1075}));
-  expectWalk({{0, 1075, 1075, 1075}});
-  tap(centreOf("settingsButton"));
-  EXPECT_EQ(effects().back(), "PlayButton.mp3");
-  expectWalk({{18, 975, 975, 975}, {36, 975, 875, 875}});
-  tap(centreOf("settingsButton"));
-  EXPECT_EQ(countEffect("PlayButton.mp3"), 1) << "touch is off while it opens";
-  expectWalk({{54, 975, 875, 775}});
-  EXPECT_EQ(at("settingsButton"), (engine::Vec2{55, 1075}));
-
-  step(30);
-  tap(centreOf("settingsButton"));
-  // Each button rests a step on its own slot, then climbs one slot per 0.3 s.
-  expectWalk({{18, 975, 875, 775},
-              {36, 975, 875, 775},
-              {54, 975, 875, 875},
-              {72, 975, 975, 975},
-              {90, 1075, 1075, 1075}});
-  EXPECT_EQ(countEffect("PlayButton.mp3"), 2);
+  using testing_support::Finger;
+  // (time, back, music, like): window y of each button, all at x 55.
+  struct Slots {
+    double at;
+    float back, sound, like;
+  };
+  const Slots open[] = {{0.0, 1075, 1075, 1075}, {0.3, 975, 975, 975}, {0.6, 975, 875, 875}, {0.9, 975, 875, 775}};
+  // Folding from 1.2 s, each button first rests a step on its own slot, then climbs one slot
+  // per 0.3 s; all arrive together after 1.5 s.
+  const Slots fold[] = {{1.5, 975, 875, 775}, {1.8, 975, 875, 775}, {2.1, 975, 875, 875},
+                        {2.4, 975, 975, 975}, {2.7, 1075, 1075, 1075}};
+  std::vector<testing_support::TimelineRow> rows = {
+      {.at = 0.0, .finger = Finger::Tap, .on = "settingsButton"},
+      {.at = 0.0, .sound = "PlayButton.mp3"},
+  };
+  auto add = [&rows](const Slots& s) {
+    rows.push_back({.at = s.at, .node = "backButton", .position = engine::Vec2{55, s.back}});
+    rows.push_back({.at = s.at, .node = "soundButton", .position = engine::Vec2{55, s.sound}});
+    rows.push_back({.at = s.at, .node = "likeButton", .position = engine::Vec2{55, s.like}});
+    rows.push_back({.at = s.at, .node = "settingsButton", .position = engine::Vec2{55, 1075}});
+  };
+  add(open[0]);
+  add(open[1]);
+  rows.push_back({.at = 0.6, .finger = Finger::Tap, .on = "settingsButton"});  // touch is off while it opens
+  rows.push_back({.at = 0.6, .effectsSoFar = std::vector<std::string>{"PlayButton.mp3"}});
+  add(open[2]);
+  add(open[3]);
+  rows.push_back({.at = 1.2, .finger = Finger::Tap, .on = "settingsButton"});
+  rows.push_back({.at = 1.2, .sound = "PlayButton.mp3"});
+  add(fold[0]);
+  add(fold[1]);
+  rows.push_back({.at = 2.0, .finger = Finger::Tap, .on = "settingsButton"});  // touch is off while it folds
+  rows.push_back({.at = 2.0, .effectsSoFar = std::vector<std::string>{"PlayButton.mp3", "PlayButton.mp3"}});
+  for (std::size_t i = 2; i < std::size(fold); ++i) add(fold[i]);
+  play(rows);
 }
 
 TEST_F(SpaMenu, TheMusicButtonSwitchesTheMusicOffAndOnFlushedAndFoldsTheMenu) {

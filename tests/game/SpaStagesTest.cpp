@@ -11,42 +11,31 @@ namespace {
 
 TEST_F(SpaTest, StartsWithTheHostCallsAndStageOneSlidingInFromTheLeft) {
   EXPECT_EQ(host->methods(), (std::vector<std::string>{"BannerHide", "BannerShow_Footer", "ImagePermission"}));
-  EXPECT_EQ(at("soapThumb"), (engine::Vec2{-490, 190})) << "backward start: no arrow tapped yet";
-  struct Place {
-    int frame;
-    engine::Vec2 soap, shower, towel;
-  };
-  const Place places[] = {
-      {30, {185, 190}, {343, 235}, {510, 185}},
-      {39, {145, 190}, {303, 235}, {470, 185}},
-      {48, {165, 190}, {323, 235}, {490, 185}},
-  };
-  int done = 0;
-  for (const Place& p : places) {
-    step(p.frame - done);
-    done = p.frame;
-    EXPECT_EQ(at("soapThumb"), p.soap) << p.frame;
-    EXPECT_EQ(at("showerThumb"), p.shower) << p.frame;
-    EXPECT_EQ(at("towelThumb"), p.towel) << p.frame;
-  }
-  EXPECT_EQ(sprite("prevStageArrow")->opacity(), 120);
-  EXPECT_EQ(sprite("nextStageArrow")->opacity(), 255);
+  EXPECT_EQ(all("toolEmitter").size(), 1u) << "one tool emitter after set-up";
   for (const char* hidden : {"maskThumb", "brushThumb", "eyeTray", "tweezers", "steamer", "soapFoam", "faceMask"}) {
     EXPECT_FALSE(shown(hidden)) << hidden;
   }
-  EXPECT_EQ(all("toolEmitter").size(), 1u) << "one tool emitter after set-up";
-}
-
-TEST_F(SpaTest, ATapWhileTheToolsSlideInIsIgnoredAndNextOpensTheMakeUpAtOneSecond) {
-  step(30);
-  tap(centreOf("soapThumb"));
-  EXPECT_FALSE(shown("soapInHand")) << "touch is off for the first 0.81 s";
-  step(30);
-  host->clear();
-  tap(centreOf("nextSceneButton"));
-  step();
-  EXPECT_EQ(screen(), "MakeUp");
-  EXPECT_EQ(countEffect("PlayButton.mp3"), 0) << "no sound";
+  using testing_support::Finger;
+  play({
+      // No arrow tapped yet: the tools come from the left, past their slots and back.
+      {.at = 0.0, .node = "soapThumb", .position = engine::Vec2{-490, 190}},
+      {.at = 0.0, .node = "prevStageArrow", .opacity = 120},
+      {.at = 0.0, .node = "nextStageArrow", .opacity = 255},
+      {.at = 0.5, .node = "soapThumb", .position = engine::Vec2{185, 190}},
+      {.at = 0.5, .node = "showerThumb", .position = engine::Vec2{343, 235}},
+      {.at = 0.5, .node = "towelThumb", .position = engine::Vec2{510, 185}},
+      {.at = 0.5, .finger = Finger::Tap, .on = "soapThumb"},
+      {.at = 0.5, .node = "soapInHand", .visible = false},  // touch is off for 0.81 s
+      {.at = 0.65, .node = "soapThumb", .position = engine::Vec2{145, 190}},
+      {.at = 0.65, .node = "showerThumb", .position = engine::Vec2{303, 235}},
+      {.at = 0.65, .node = "towelThumb", .position = engine::Vec2{470, 185}},
+      {.at = 0.8, .node = "soapThumb", .position = engine::Vec2{165, 190}},
+      {.at = 0.8, .node = "showerThumb", .position = engine::Vec2{323, 235}},
+      {.at = 0.8, .node = "towelThumb", .position = engine::Vec2{490, 185}},
+      {.at = 1.0, .finger = Finger::Tap, .on = "nextSceneButton"},
+      {.at = 1.0, .effectsSoFar = std::vector<std::string>{}},  // next makes no sound
+      {.at = 1.02, .screen = "MakeUp"},
+  });
 }
 
 TEST_F(SpaTest, ArrowsPageOneToSixAndBackDimmingAtBothEndsWithTheirLock) {

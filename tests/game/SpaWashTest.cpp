@@ -100,6 +100,51 @@ TEST_F(SpaWash, ACancelledDragEndsLikeALiftAndLeavesNoToolInHand) {
   EXPECT_EQ(countEffect("shower.mp3"), 1);
 }
 
+TEST_F(SpaWash, HerEyesCloseUnderTheSoapAndOpenAgainWhenItMovesAway) {
+  down(centreOf("soapThumb"));
+  step();
+  move(at("pimples[4]"));
+  EXPECT_EQ(sprite("eyes")->file(), "Close_eye.png");
+  step(40);
+  EXPECT_EQ(sprite("eyes")->file(), "Close_eye.png") << "no blink while the soap is on her face";
+  move({600, 1000});
+  step();
+  EXPECT_EQ(sprite("eyes")->file(), "Open_Eye.png");
+  up({600, 1000});
+}
+
+TEST_F(SpaWash, ASecondFingerDoesNothingWhileTheFirstHoldsATool) {
+  down(centreOf("soapThumb"));
+  step();
+  stage->touch().began(1, view(centreOf("nextStageArrow")));
+  stage->touch().ended(1, view(centreOf("nextStageArrow")));
+  step(kStageSettleFrames);
+  EXPECT_TRUE(shown("soapThumb")) << "still stage 1";
+  EXPECT_TRUE(shown("soapInHand"));
+  up(centreOf("soapThumb"));
+}
+
+TEST_F(SpaWash, GoingToTheBackgroundMidDragPutsTheShowerAway) {
+  down(centreOf("showerThumb"));
+  step();
+  move({300, 500});
+  step(10);
+  stage->enterBackground();
+  stage->enterForeground();
+  step(120);
+  EXPECT_FALSE(shown("showerHead"));
+  EXPECT_TRUE(shown("showerThumb"));
+  EXPECT_EQ(countEffect("shower.mp3"), 1) << "its loop stopped with the let-go";
+}
+
+TEST_F(SpaWash, NothingOfALeftSpaRunsLater) {
+  rubWith("soapThumb", kSoapSpot, kFaceMarkers);
+  tap(centreOf("nextSceneButton"));
+  step(60);
+  EXPECT_EQ(screen(), "MakeUp");
+  EXPECT_EQ(countEffect("Awesome.mp3"), 0) << "the pending praise went with the spa";
+}
+
 TEST_F(SpaWash, EachMaskStagePaintsItsOwnMaskAndWashesItsOwnDirtLayer) {
   struct MaskStage {
     int stage;

@@ -81,7 +81,9 @@ TEST_F(StationFrame, PressBounceSquashesAndRestoresTheButton) {
 TEST_F(StationFrame, ANewStationShowsTheSavedMusicChoice) {
   stage->settings().setBool("SoundOn", false);
   open(&SceneManager::OnDressUP, "DressUP");
-  EXPECT_EQ(dynamic_cast<engine::Sprite*>(find("soundButton"))->file(), "bt_music_off.png");
+  const auto* button = dynamic_cast<engine::Sprite*>(find("soundButton"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->file(), "bt_music_off.png");
 }
 
 TEST_F(StationFrame, TwinklesOnOffsetStationsSitSixtyPixelsHigher) {

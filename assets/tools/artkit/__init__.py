@@ -10,7 +10,9 @@ Modules (import what you need; nothing here has side effects on import):
 - artkit.character  the bride, drawn once in "figure units" (origin between her eyes,
                     x to the viewer's right, y down, 1 unit = 1 design px on the spa screen),
                     her key points (POINTS), the pose of each screen (POSES) and the
-                    drawing functions (head, eyes, brows, lips, body, hair)
+                    drawing functions (head, eyes, brows, lips, body, hair); it gathers
+                    artkit.figure (points, poses, colours), character_face, character_eyes
+                    and character_body, where the drawing itself lives
 - artkit.cut        layer(fragment, place, scale, size, pose=..., rotation=..., flip_x=...):
                     an SVG document of a sprite canvas that, drawn by the game at `place`
                     and `scale`, shows `fragment` exactly where the pose puts it on screen;

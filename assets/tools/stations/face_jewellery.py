@@ -174,7 +174,7 @@ def nosering(d, n, ear=(28.0, -12.0)):
         p.stone(bottom[0] + 2.5, bottom[1] - 0.6, 1.4, stone)
     elif st == "stud":
         # 7-8 px across on screen, so it reads as a jewel, with its glint
-        p.stone(wing_x, wing_y, 3.2, stone)
+        p.stone(wing_x, wing_y, 2.5, stone)
     elif st == "beads":
         for i in range(3):
             a = math.pi * (0.38 + 0.12 * i)
@@ -188,7 +188,7 @@ def nosering(d, n, ear=(28.0, -12.0)):
         p.stone(px, py + 1.0, 1.0, "emerald", bezel=False)
         p.gold_bead(px, py - 1.6, 0.7)
     elif st == "flower_stud":
-        flower(p, wing_x, wing_y, 4.2, stone, "white")
+        flower(p, wing_x, wing_y, 3.5, stone, "white")
     elif st == "pearl_ring":
         for i in range(8):
             a = math.pi * (0.05 + 0.9 * i / 7)

@@ -64,8 +64,11 @@ bool Stage::createWindow(const std::string& title) {
   if (Application* app = Application::instance()) request.attributes = app->contextAttributes();
   window_ = options_.windowFactory(request);
   if (!window_) return false;
-  textures_.reset();  // rebuilt for the new device on next use
+  // Rebuilt for the new device on next use; nodes made earlier fetch theirs again on their
+  // first draw (they compare deviceGeneration()).
+  textures_.reset();
   particles_.reset();
+  ++deviceGeneration_;
   return true;
 }
 

@@ -61,6 +61,9 @@ SdlRenderDevice::~SdlRenderDevice() {
 }
 
 Ptr<Texture> SdlRenderDevice::wrap(SDL_Texture* handle, int width, int height, const std::string& name) {
+  // Sprites are drawn scaled to the window, bounced and turned: sampled nearest, their edges
+  // would stair-step.
+  SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
   return Ptr<Texture>(make<SdlTexture>(handle, width, height, name, alive_));
 }
 

@@ -59,6 +59,7 @@ ParticleEmitter::ParticleEmitter(Ptr<ParticleDefinition> definition) : definitio
   }
   emitting_ = capacity > 0;
   rng_ = splitmix(gNextSeed);
+  if (const Stage* stage = Stage::current()) deviceGeneration_ = stage->deviceGeneration();
 }
 
 ParticleEmitter::~ParticleEmitter() {
@@ -150,7 +151,32 @@ void ParticleEmitter::spawn(Vec2 worldOrigin) {
   p.rotationDelta = (endRotation - p.rotation) / life;
 }
 
+bool ParticleEmitter::shownInTree() const {
+  for (const Node* n = this; n; n = n->parent()) {
+    if (!n->isVisible()) return false;
+  }
+  return true;
+}
+
+void ParticleEmitter::advanceEmissionClock(double dt) {
+  elapsed_ += dt;
+  const auto duration = static_cast<double>(description().duration);
+  if (duration >= 0 && elapsed_ > duration - kTimeEpsilon) emitting_ = false;
+}
+
+void ParticleEmitter::idleWhileHidden(double dt) {
+  // Particles nobody sees are dropped rather than kept frozen: shown again (a tool picked up
+  // elsewhere) the spray starts from where the emitter is now.
+  count_ = 0;
+  emitAccumulator_ = 0;
+  if (emitting_) advanceEmissionClock(dt);
+}
+
 void ParticleEmitter::update(double dt) {
+  if (!shownInTree()) {
+    idleWhileHidden(dt);
+    return;
+  }
   const ParticleDescription& d = description();
   if (emitting_) {
     const double interval = static_cast<double>(d.lifespan) / static_cast<double>(pool_.size());
@@ -162,8 +188,7 @@ void ParticleEmitter::update(double dt) {
         emitAccumulator_ -= interval;
       }
     }
-    elapsed_ += dt;
-    if (d.duration >= 0 && elapsed_ > static_cast<double>(d.duration) - kTimeEpsilon) emitting_ = false;
+    advanceEmissionClock(dt);
   }
 
   const auto step = static_cast<float>(dt);
@@ -207,7 +232,18 @@ ParticleEmitter::ParticleState ParticleEmitter::particle(std::size_t i) const {
   return {{p.x, p.y}, p.size, p.rotation, p.life, {toByte(p.r), toByte(p.g), toByte(p.b), toByte(p.a)}};
 }
 
+void ParticleEmitter::refreshForDevice(Stage& stage) {
+  deviceGeneration_ = stage.deviceGeneration();
+  if (definition_->file().empty()) return;
+  Ptr<ParticleDefinition> fresh = stage.particles().get(definition_->file());
+  // The pool was sized by the old description; a file changed on disk since keeps the old one.
+  if (fresh && fresh->description().maxParticles == description().maxParticles) definition_ = fresh;
+}
+
 void ParticleEmitter::draw(DrawContext& context, const Affine& world, uint8_t opacity) {
+  if (Stage* stage = Stage::current(); stage && stage->deviceGeneration() != deviceGeneration_) {
+    refreshForDevice(*stage);
+  }
   if (count_ == 0 || opacity == 0) return;
   const ParticleDescription::PositionType type = description().positionType;
   const bool grouped = type == ParticleDescription::PositionType::Grouped;

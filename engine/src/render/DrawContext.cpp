@@ -5,12 +5,32 @@
 
 namespace engine {
 
+namespace {
+// A typical screen's worth; a busier frame grows them for the frames after it.
+constexpr std::size_t kFirstQuads = 1024;
+}  // namespace
+
 DrawContext::DrawContext(RenderDevice& device, Size output) : device_(device), output_(output) {
-  vertices_.reserve(4096);
-  indices_.reserve(6144);
+  BatchBuffers& shared = device.batchBuffers();
+  if (!shared.inUse) {
+    lender_ = &shared;
+    shared.inUse = true;
+    vertices_.swap(shared.vertices);
+    indices_.swap(shared.indices);
+    vertices_.clear();
+    indices_.clear();
+  }
+  vertices_.reserve(kFirstQuads * 4);
+  indices_.reserve(kFirstQuads * 6);
 }
 
-DrawContext::~DrawContext() { flush(); }
+DrawContext::~DrawContext() {
+  flush();
+  if (!lender_) return;
+  lender_->vertices.swap(vertices_);
+  lender_->indices.swap(indices_);
+  lender_->inUse = false;
+}
 
 void DrawContext::switchTo(const Texture* texture, BlendMode blend) {
   if (texture == texture_ && blend == blend_) return;

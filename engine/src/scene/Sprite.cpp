@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Stage.h"
+#include "engine/core/Log.h"
 #include "engine/render/DrawContext.h"
 
 namespace engine {
@@ -30,11 +31,25 @@ void Sprite::setTexture(const std::string& file) {
 
 void Sprite::setTexture(Texture* texture) {
   texture_ = texture;
+  if (const Stage* stage = Stage::current()) deviceGeneration_ = stage->deviceGeneration();
   file_ = texture ? texture->name() : std::string();
   setContentSize(texture ? texture->size() : Size{});
 }
 
+void Sprite::refreshForDevice(Stage& stage) {
+  deviceGeneration_ = stage.deviceGeneration();
+  if (file_.empty()) {
+    logWarning("textures", "a sprite's texture made in code before the window cannot be drawn; make it after the window");
+    return;
+  }
+  // The same file gives the same size: only the handle changes, never the sprite's layout.
+  texture_ = stage.textures().get(file_);
+}
+
 void Sprite::draw(DrawContext& context, const Affine& world, uint8_t opacity) {
+  if (Stage* stage = Stage::current(); stage && stage->deviceGeneration() != deviceGeneration_) {
+    refreshForDevice(*stage);
+  }
   if (!texture_ || opacity == 0) return;
   context.drawQuad(texture_.get(), world, contentSize(), isFlippedX(), {255, 255, 255, opacity}, blend_);
 }

@@ -33,8 +33,8 @@ bool syncFile(const std::string& path, std::string& error) {
 
 // Makes the rename itself durable. Best effort: some file systems refuse fsync on folders.
 void syncFolderOf(const std::string& path) {
-  std::string folder = fs::path(path).parent_path().string();
-  if (folder.empty()) folder = ".";
+  const fs::path parent = fs::path(path).parent_path();
+  const fs::path folder = parent.empty() ? fs::path(".") : parent;
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);

@@ -55,19 +55,16 @@ SettingsRead readSettingsText(std::string_view text) {
                             std::to_string(parsed.offset) + ")");
     return read;
   }
-  pugi::xml_node root;
-  for (const pugi::xml_node top : doc.children()) {
-    if (top.type() != pugi::node_element) continue;
-    if (!root) {
-      root = top;
-    } else {
-      read.problems.push_back(std::string("a second root element <") + top.name() + "> follows; ignored");
-    }
-  }
+  const pugi::xml_node root = doc.document_element();
   if (!root || std::string_view(root.name()) != "settings") {
     read.unusable = true;
-    read.problems.insert(read.problems.begin(), "no <settings> element");
+    read.problems.push_back("no <settings> element");
     return read;
+  }
+  for (pugi::xml_node top = root.next_sibling(); top; top = top.next_sibling()) {
+    if (top.type() == pugi::node_element) {
+      read.problems.push_back(std::string("a second root element <") + top.name() + "> follows; ignored");
+    }
   }
   readEntries(root, read);
   return read;

@@ -19,7 +19,11 @@ namespace fs = std::filesystem;
 constexpr int kReserveAttempts = 8;
 
 // ".settings.xml." — every temporary of the target starts with it and ends in ".tmp".
-std::string prefixFor(const fs::path& target) { return "." + target.filename().string() + "."; }
+std::string prefixFor(const fs::path& target) {
+  std::string prefix(1, '.');
+  prefix.append(target.filename().string()).push_back('.');
+  return prefix;
+}
 
 bool isTemporaryName(const std::string& name, const std::string& prefix) {
   constexpr std::string_view kSuffix = ".tmp";

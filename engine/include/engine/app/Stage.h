@@ -66,6 +66,9 @@ class Stage {
   // when the platform cannot give one.
   bool createWindow(const std::string& title);
   Window* window() const { return window_.get(); }
+  // Changes when a window (and so a new device) appears. Textures made for an older device
+  // are not drawable: sprites and emitters compare this to fetch theirs again by file name.
+  uint64_t deviceGeneration() const { return deviceGeneration_; }
   Size windowSizeInPixels() const;
 
   // --- scenes ------------------------------------------------------------------------------
@@ -168,6 +171,7 @@ class Stage {
   std::unique_ptr<Settings> settings_;
   std::unique_ptr<PictureSaver> pictures_;
   uint64_t sceneGeneration_ = 0;
+  uint64_t deviceGeneration_ = 0;
   double frameInterval_ = FrameClock::kStep;
   bool loopRunning_ = true;
   bool statsVisible_ = false;

@@ -35,7 +35,7 @@ class Ref {
   }
   int32_t refCount() const { return refs_; }
   // The control block weak handles share (created on first call).
-  WeakControl* weakControl() {
+  WeakControl* weakControl() const {
     if (!weak_) {
       weak_ = new WeakControl;
       weak_->addHandle();  // the object's own share
@@ -56,7 +56,7 @@ class Ref {
   }
 
   int32_t refs_ = 0;
-  WeakControl* weak_ = nullptr;
+  mutable WeakControl* weak_ = nullptr;  // watching a const object is still watching it
 };
 
 template <class T>

@@ -51,6 +51,8 @@ class ParticleEmitter : public Node, public Stage::FrameUpdater {
   ParticleState particle(std::size_t i) const;
 
   // One simulation step; the Stage calls it once per frame while the emitter is running.
+  // While the emitter or a parent is hidden it only keeps its emission clock: no particles
+  // are simulated or drawn, and on showing it starts afresh where it stands.
   void update(double dt);
   void onFrame(double dt) override;
 
@@ -75,6 +77,11 @@ class ParticleEmitter : public Node, public Stage::FrameUpdater {
     float anchorX, anchorY;  // the emitter's world origin at birth (free particles stay there)
   };
   void spawn(Vec2 worldOrigin);
+  bool shownInTree() const;
+  void advanceEmissionClock(double dt);
+  void idleWhileHidden(double dt);
+  // A definition read before the window has a texture of the counting device: read it again.
+  void refreshForDevice(Stage& stage);
   float random();  // uniform in [-1, 1]
 
   Ptr<ParticleDefinition> definition_;
@@ -83,6 +90,7 @@ class ParticleEmitter : public Node, public Stage::FrameUpdater {
   std::vector<int> indices_;
   std::size_t count_ = 0;
   uint64_t rng_ = 0;
+  uint64_t deviceGeneration_ = 0;
   double emitAccumulator_ = 0;
   double elapsed_ = 0;
   bool emitting_ = true;

@@ -1,5 +1,7 @@
 // DrawContext: turns the scene graph's quads into batched triangles for the render device.
-// Consecutive quads with the same texture and blend mode go out as one call.
+// Consecutive quads with the same texture and blend mode go out as one call. The batches are
+// built in the device's buffers, kept across frames; a context opened while another holds
+// them (drawing a capture from inside a frame) builds in buffers of its own.
 #pragma once
 
 #include <vector>
@@ -34,6 +36,9 @@ class DrawContext {
   Size output_;
   const Texture* texture_ = nullptr;
   BlendMode blend_ = BlendMode::Alpha;
+  // Borrowed from the device's buffers for the context's life (moved in, moved back), so they
+  // keep their capacity across frames.
+  BatchBuffers* lender_ = nullptr;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
 };

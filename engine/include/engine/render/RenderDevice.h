@@ -36,6 +36,14 @@ struct Image {
   }
 };
 
+// The vertices and indices a frame's batches are built in. The device keeps them from frame to
+// frame, so a busy frame grows them once (geometrically) instead of on every frame.
+struct BatchBuffers {
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  bool inUse = false;  // a draw context is filling them
+};
+
 struct RenderStats {
   uint64_t frames = 0;
   uint64_t batches = 0;
@@ -74,9 +82,13 @@ class RenderDevice {
   virtual Size outputSize() const = 0;
 
   const RenderStats& stats() const { return stats_; }
+  BatchBuffers& batchBuffers() { return batch_; }
 
  protected:
   RenderStats stats_;
+
+ private:
+  BatchBuffers batch_;
 };
 
 }  // namespace engine

@@ -1,12 +1,15 @@
 // Sprite: a textured quad, anchored at its centre, sized to its image.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+class Stage;
 
 class Sprite : public Node {
  public:
@@ -29,7 +32,11 @@ class Sprite : public Node {
   void dumpFields(nlohmann::json& out) const override;
 
  private:
+  // A texture of an older device (made before the window) is fetched again by its file name.
+  void refreshForDevice(Stage& stage);
+
   Ptr<Texture> texture_;
+  uint64_t deviceGeneration_ = 0;
   std::string file_;
   BlendMode blend_ = BlendMode::Alpha;
 };
