@@ -146,6 +146,8 @@ class PlainReplay {
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
+    // Sampled as the engine samples its textures.
+    if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
   }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "engine/render/CaptureTexture.h"
 #include "frame/FoldOutMenu.h"
 #include "frame/PagedRow.h"
 #include "frame/ThumbStrip.h"
@@ -106,4 +107,5 @@ class DressUP : public TwinklingScreen {
   PagedRow categoryRow_;
   ThumbStrip strip_;
   FoldOutMenu menu_;
+  engine::Ptr<engine::CaptureTexture> capture_;
 };

@@ -159,10 +159,10 @@ TEST_F(DressUPSnapshot, ASecondSnapshotReplacesTheFirstWithWhatSheWearsNow) {
   finishSaves();
   Surface second = LoadRgba(picture());
   ASSERT_TRUE(first && second);
-  // The hair lies over part of the necklace.
-  EXPECT_LT(shownShare(first, "dressup_necklace2.png", {331, 873}, 1.25f), 0.3);
-  // Sampled smoothly when scaled, the beads' edges blend into what lies behind them.
-  EXPECT_GT(shownShare(second, "dressup_necklace2.png", {331, 873}, 1.25f), 0.4) << "the worn necklace";
+  // The hair lies over part of the necklace, and a bare neck matches a few of its pixels.
+  const double before = shownShare(first, "dressup_necklace2.png", {331, 873}, 1.25f);
+  const double after = shownShare(second, "dressup_necklace2.png", {331, 873}, 1.25f);
+  EXPECT_GT(after, before + 0.25) << "the worn necklace: " << before << " of it before, " << after << " after";
   EXPECT_EQ(savedCalls(), 2u);
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
