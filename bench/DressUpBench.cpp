@@ -30,13 +30,14 @@ constexpr int kFlightFrames = 30;
 
 // A launched game showing the wardrobe on a window that draws into memory.
 struct Wardrobe {
-  Wardrobe() {
+  explicit Wardrobe(engine::SaveDelivery delivery = engine::SaveDelivery::NextStep) {
     engine::setLogLevel(engine::LogLevel::Error);
     engine::ParticleEmitter::setDefaultSeed(1);
     engine::StageOptions o;
     o.files = engine::FileLocations(kAssets, "/tmp");
     o.windowFactory = engine::createOffscreenWindow;
     o.audioOutputFactory = engine::createSilentAudioOutput;
+    o.saveDelivery = delivery;
     stage = std::make_unique<engine::Stage>(std::move(o));
     stage->createWindow("bench");
     makeoverInitHook(nullptr);
@@ -115,8 +116,9 @@ BENCHMARK(BM_DressUpJewelleryFlight_PlainSdl)->Unit(benchmark::kMillisecond);
 
 // A download tap's frame (capture, controls hidden and shown, the save handed off) and a plain
 // frame of the same screen, each after the menu the last snapshot opened or folded has settled.
+// As in a window, the frame loop never waits for the file.
 void downloadFrames(benchmark::State& state, bool download) {
-  Wardrobe wardrobe;
+  Wardrobe wardrobe(engine::SaveDelivery::WhenWritten);
   for (auto _ : state) {
     state.PauseTiming();
     wardrobe.steps(100);
@@ -125,6 +127,7 @@ void downloadFrames(benchmark::State& state, bool download) {
     wardrobe.stage->step();
     wardrobe.stage->render();
   }
+  wardrobe.stage->finishPendingSaves();
 }
 void BM_DressUpDownloadTapFrame(benchmark::State& state) { downloadFrames(state, true); }
 BENCHMARK(BM_DressUpDownloadTapFrame)->Unit(benchmark::kMillisecond);

@@ -32,7 +32,7 @@ using RecordedFrame = std::vector<RecordedDraw>;
 class RecordingDevice : public engine::RenderDevice {
  public:
   explicit RecordingDevice(engine::Size output) : output_(output) {}
-  engine::Ptr<engine::Texture> loadTexture(const std::string&, const std::string&) override { return {}; }
+  engine::Ptr<engine::Texture> loadTexture(const std::string&, const std::string&, std::string&) override { return {}; }
   engine::Ptr<engine::Texture> createTexture(const engine::Image&, const std::string&) override { return {}; }
   void beginFrame(engine::Color) override {}
   void drawTriangles(const engine::Texture* t, engine::BlendMode blend, std::span<const engine::Vertex> vertices,

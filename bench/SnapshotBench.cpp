@@ -1,11 +1,13 @@
-// Snapshot figure: saving a 640 x 1136 capture (read back, PNG, temporary file, flush, rename)
-// against plain IMG_SavePNG of a surface holding the same pixels.
+// Snapshot figures: saving a 640 x 1136 capture in the background (read back, PNG, temporary
+// file, flush, rename) against plain IMG_SavePNG of a surface holding the same pixels, and the
+// frame of the download tap against a normal frame of the same scene.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/app/Stage.h"
 #include "engine/core/Log.h"
@@ -47,6 +49,9 @@ std::filesystem::path benchDir() {
   return dir;
 }
 
+// A window-sized picture behind a few turned, half-transparent layers and, over them, the
+// controls (a side panel, icons, thumbnails, buttons): about what the dress-up screen draws.
+// Completions are delivered once written, as with a window.
 struct SnapshotStage {
   SnapshotStage() {
     engine::setLogLevel(engine::LogLevel::Error);
@@ -56,28 +61,69 @@ struct SnapshotStage {
     o.files = engine::FileLocations(benchDir().string(), benchDir().string());
     o.windowFactory = engine::createOffscreenWindow;
     o.audioOutputFactory = engine::createSilentAudioOutput;
+    o.saveDelivery = engine::SaveDelivery::WhenWritten;
     stage = std::make_unique<engine::Stage>(std::move(o));
     stage->createWindow("bench");
-    engine::Scene* scene = engine::Scene::create();
+    scene = engine::Scene::create();
     stage->runScene(scene);
     engine::Sprite* picture = engine::Sprite::create("picture.png");
     picture->setPosition(kWidth / 2.0f, kHeight / 2.0f);
     scene->addChild(picture);
-    capture = engine::CaptureTexture::create(kWidth, kHeight);
-    capture->begin();
-    capture->draw(scene);
-    capture->end();
+    for (int i = 0; i < 8; ++i) {
+      engine::Sprite* layer = engine::Sprite::create("picture.png");
+      layer->setPosition(160.0f + 40.0f * static_cast<float>(i), 300.0f + 60.0f * static_cast<float>(i));
+      layer->setScale(0.25f);
+      layer->setRotation(static_cast<float>(i * 7));
+      layer->setOpacity(200);
+      scene->addChild(layer);
+    }
+    engine::Sprite* panel = engine::Sprite::create("picture.png");
+    panel->setPosition(520, 560);
+    panel->setScale(0.35f);
+    panel->setOpacity(230);
+    controls.push_back(panel);
+    for (int i = 0; i < 25; ++i) {
+      engine::Sprite* button = engine::Sprite::create("picture.png");
+      button->setPosition(60.0f + 100.0f * static_cast<float>(i % 5), 80.0f + 200.0f * static_cast<float>(i / 5));
+      button->setScale(0.12f);
+      controls.push_back(button);
+    }
+    for (engine::Sprite* control : controls) scene->addChild(control);
+    stage->step();
+    capture = takePicture();
   }
+
+  // As the download button does within its tap: the controls hidden, the scene drawn into a
+  // window-sized capture, the controls shown again.
+  engine::Ptr<engine::CaptureTexture> takePicture() {
+    for (engine::Sprite* control : controls) control->setVisible(false);
+    engine::Ptr<engine::CaptureTexture> c = engine::CaptureTexture::create(kWidth, kHeight);
+    c->begin();
+    c->draw(scene);
+    c->end();
+    for (engine::Sprite* control : controls) control->setVisible(true);
+    return c;
+  }
+
+  void frame() {
+    stage->step();
+    stage->render();
+  }
+
   std::unique_ptr<engine::Stage> stage;
+  engine::Scene* scene = nullptr;
+  std::vector<engine::Sprite*> controls;
   engine::Ptr<engine::CaptureTexture> capture;
 };
 
+// Request to the file in place: read back, straighten, encode, temporary file, flush, rename.
 void BM_SnapshotSave(benchmark::State& state) {
   SnapshotStage s;
   for (auto _ : state) {
     bool saved = false;
-    s.capture->saveToFile("screeshot.png", [&](const std::string&) { saved = true; });
-    benchmark::DoNotOptimize(saved);
+    s.capture->saveToFileAsync("screeshot.png", [&](bool ok, const std::string&) { saved = ok; });
+    s.stage->finishPendingSaves();
+    if (!saved) state.SkipWithError("the snapshot was not saved");
   }
 }
 BENCHMARK(BM_SnapshotSave)->Unit(benchmark::kMillisecond);
@@ -93,5 +139,26 @@ void BM_SnapshotSave_PlainSavePng(benchmark::State& state) {
   SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_SnapshotSave_PlainSavePng)->Unit(benchmark::kMillisecond);
+
+// The frame of the download tap: the picture drawn and handed to the saver, then the frame
+// itself. The write goes on meanwhile; it is waited for outside the timing.
+void BM_SnapshotTapFrame(benchmark::State& state) {
+  SnapshotStage s;
+  for (auto _ : state) {
+    engine::Ptr<engine::CaptureTexture> c = s.takePicture();
+    c->saveToFileAsync("screeshot.png", nullptr);
+    s.frame();
+    state.PauseTiming();
+    s.stage->finishPendingSaves();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SnapshotTapFrame)->Unit(benchmark::kMillisecond);
+
+void BM_SnapshotTapFrame_NormalFrame(benchmark::State& state) {
+  SnapshotStage s;
+  for (auto _ : state) s.frame();
+}
+BENCHMARK(BM_SnapshotTapFrame_NormalFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,24 +18,20 @@ namespace {
 // Headless runs with no script or frame limit stop after this long.
 constexpr uint64_t kDefaultHeadlessFrames = 600;
 
-bool scriptTakesShots(const std::vector<ScriptCommand>& script) {
-  for (const ScriptCommand& c : script) {
-    if (c.op == ScriptOp::Shot) return true;
-  }
-  return false;
-}
-
-engine::StageOptions stageOptions(const PlayerOptions& o, bool needsPixels) {
+engine::StageOptions stageOptions(const PlayerOptions& o) {
   engine::StageOptions s;
   s.width = o.width;
   s.height = o.height;
   s.files = engine::FileLocations(o.assetDir, o.dataDir);
   if (o.headless) {
-    // Logic-only frames need no pixels; a picture is drawn only when a shot asks for one.
-    s.windowFactory = needsPixels ? engine::createOffscreenWindow : engine::createNullWindow;
+    // Pixels in memory: a shot and the game's own snapshot need them. Frames are still only
+    // simulated; a picture is drawn only when one of those asks for it.
+    s.windowFactory = engine::createOffscreenWindow;
     s.audioOutputFactory = engine::createSilentAudioOutput;
   } else {
     s.windowFactory = engine::createScreenWindow;
+    // On screen a frame never waits for a snapshot's file; headless runs repeat frame for frame.
+    s.saveDelivery = engine::SaveDelivery::WhenWritten;
     quietSoundLibraryNoise();
   }
   return s;
@@ -63,7 +59,7 @@ int runWindowed(engine::Stage& stage, ScriptRunner& runner, const PlayerOptions&
 }
 
 int playOnStage(const PlayerOptions& options, const std::vector<ScriptCommand>& script) {
-  engine::Stage stage(stageOptions(options, !options.headless || scriptTakesShots(script)));
+  engine::Stage stage(stageOptions(options));
   if (!stage.createWindow("Makeover")) {
     engine::logError("player", "no display: cannot open a window; run with --headless to play without one");
     return 1;

@@ -7,12 +7,16 @@ import sys
 PAIRS = [
     ("BM_EngineSprites/100", "BM_PlainSdlSprites/100", 1.10),
     ("BM_EngineSprites/1000", "BM_PlainSdlSprites/1000", 1.10),
+    ("BM_EngineSprites/1024", "BM_PlainSdlSprites/1024", 1.10),
+    ("BM_EngineSprites/1025", "BM_PlainSdlSprites/1025", 1.10),
+    ("BM_EngineSprites/5000", "BM_PlainSdlSprites/5000", 1.10),
     ("BM_EngineSprites/10000", "BM_PlainSdlSprites/10000", 1.10),
     ("BM_EngineTextureLoad", "BM_PlainSdlTextureLoad", 1.20),
     ("BM_LaunchToSplashFrame", "BM_LaunchToSplashFrame_PlainSdl", 1.30),
     ("BM_MenuToSpaFrame", "BM_MenuToSpaFrame_PlainSdlDecode", 1.20),
     ("BM_TenEmittersOf500", "BM_TenEmittersOf500_PlainGeometry", 1.20),
     ("BM_SnapshotSave", "BM_SnapshotSave_PlainSavePng", 1.10),
+    ("BM_SnapshotTapFrame", "BM_SnapshotTapFrame_NormalFrame", 2.00),
     ("BM_MakeUpMashWorstFrame/manual_time", "BM_MakeUpMashWorstFrame_PlainSdl/manual_time", 1.20),
 ]
 

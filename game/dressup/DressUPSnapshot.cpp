@@ -11,10 +11,14 @@ using namespace dressup;
 namespace {
 constexpr const char* kSnapshotFile = "screeshot.png";
 
-void saveToFileCallback(const std::string& /*fullPath*/) { InterfaceJNI::Saveimage(); }
+// Runs on the main thread once the save has ended, perhaps after the wardrobe has gone: it
+// needs nothing of it. A failed save has logged its own line and tells the host nothing.
+void saveToFileCallback(bool saved, const std::string& /*fullPath*/) {
+  if (saved) InterfaceJNI::Saveimage();
+}
 
-// The one place the save is started. A failed save logs its own line and calls nothing.
-void saveSnapshot(engine::CaptureTexture& capture) { capture.saveToFile(kSnapshotFile, &saveToFileCallback); }
+// Encoded and written off the frame; the save keeps its own copy of the pixels.
+void saveSnapshot(engine::CaptureTexture& capture) { capture.saveToFileAsync(kSnapshotFile, &saveToFileCallback); }
 }  // namespace
 
 void DressUP::downloadTapped(int) {

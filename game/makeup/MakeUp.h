@@ -51,7 +51,6 @@ class MakeUp : public TwinklingScreen {
 
  private:
   static std::span<const SpriteRow<MakeUp>> spriteRows();
-  static std::span<const SpriteRow<MakeUp>> topRowRows();
   static std::span<const PageRow<MakeUp>> pageRows();
   static std::span<const TouchRow<MakeUp>> touchRows();
 

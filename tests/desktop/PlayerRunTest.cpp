@@ -117,6 +117,32 @@ TEST_F(PlayerRun, TheGameHoldsStillInTheBackgroundWhileTheScriptWaits) {
   EXPECT_EQ(nlohmann::json::parse(backIn)["scene"], "MainMenu") << "and hands over 4.5 s of shown time later";
 }
 
+// Headless, the game's own snapshot has pixels too, and the desktop keeps each one.
+TEST_F(PlayerRun, APictureSavedInTheWardrobeIsKeptInThePicturesFolder) {
+  const std::string dump = (dir.path() / "state.json").string();
+  const std::string script = write("s.txt",
+                                   "wait 4.6\ntap 491 396     # play\n"
+                                   "wait 1.5\ntap 585 1075    # the spa's next\n"
+                                   "wait 1.5\ntap 585 1075    # the make-up's next\n"
+                                   "wait 1.5\ntap 55 955      # download\n"
+                                   "wait 1\ndump " + dump + "\n");
+  const PlayerOutcome run = runPlayerShowing(common() + " --script " + script);
+  ASSERT_EQ(run.code, 0) << run.output;
+  std::ifstream in(dump);
+  const nlohmann::json state = nlohmann::json::parse(in);
+  ASSERT_EQ(state["scene"], "DressUP");
+  EXPECT_EQ(state["banner"], "header");
+  EXPECT_EQ(state["host"].back()["method"], "ImageAddInJava");
+  const std::filesystem::path kept = dir.path() / "pictures" / "picture-1.png";
+  EXPECT_NE(run.output.find("picture kept as " + kept.string()), std::string::npos) << run.output;
+  SDL_Surface* image = IMG_Load(kept.string().c_str());
+  ASSERT_NE(image, nullptr) << IMG_GetError();
+  EXPECT_EQ(image->w, 640);
+  EXPECT_EQ(image->h, 1136);
+  SDL_FreeSurface(image);
+  EXPECT_EQ(testing_support::readBytes(kept), testing_support::readBytes(dir.path() / "screeshot.png"));
+}
+
 struct ExitCase {
   const char* label;
   std::string args;

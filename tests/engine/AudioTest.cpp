@@ -3,11 +3,13 @@
 // the background holds exactly what was sounding.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -196,6 +198,60 @@ TEST_F(AudioTest, WithoutADeviceEveryRequestIsStillTakenAndRecorded) {
   EXPECT_FALSE(a.isMusicAudible());
   EXPECT_EQ(log.count("missing.wav"), 1u) << "a missing file is reported even when nothing could sound";
   EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// The stage's own default opens the device on a thread of its own, so a launch never waits for
+// a sound server; what the game asked for meanwhile sounds as if it had been open all along.
+TEST_F(AudioTest, DeviceOpenedInTheBackgroundTakesOverWhatWasAskedMeanwhile) {
+  const struct {
+    const char* label;
+    bool pause;
+    bool background;
+    bool audible;
+  } cases[] = {{"playing", false, false, true}, {"paused", true, false, false}, {"in the background", false, true, false}};
+  for (const auto& c : cases) {
+    StageOptions options;
+    options.files = FileLocations(assets.str(), data.str());
+    stage.reset();
+    stage = std::make_unique<Stage>(std::move(options));
+    AudioPlayer& a = audio();
+    a.playBackgroundMusic("mainbg.wav");
+    a.playEffect("missing.wav");
+    if (c.pause) a.pauseBackgroundMusic();
+    if (c.background) stage->enterBackground();
+    EXPECT_EQ(a.isBackgroundMusicPlaying(), !c.pause) << c.label;
+    // Waits for the opening thread, not for time to pass: frames only look whether it is done.
+    for (int tries = 0; !a.hasDevice() && tries < 10000; ++tries) {
+      step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(a.hasDevice()) << c.label;
+    EXPECT_EQ(a.isMusicAudible(), c.audible) << c.label;
+    EXPECT_EQ(a.audibleEffectCount(), 0) << c.label << ": an effect asked for meanwhile is not played late";
+    if (c.background) {
+      stage->enterForeground();
+      EXPECT_TRUE(a.isMusicAudible()) << c.label;
+    }
+  }
+}
+
+TEST_F(AudioTest, NoDeviceFoundInTheBackgroundIsSaidOnceAndPlaysSilently) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  StageOptions options;
+  options.files = FileLocations(assets.str(), data.str());
+  stage.reset();
+  stage = std::make_unique<Stage>(std::move(options));
+  LogCapture log;
+  audio().playBackgroundMusic("mainbg.wav");
+  for (int tries = 0; log.lines().empty() && tries < 10000; ++tries) {
+    step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.count("playing silently"), 1u) << log.lines()[0];
+  EXPECT_FALSE(audio().hasDevice());
+  EXPECT_TRUE(audio().isBackgroundMusicPlaying()) << "what the game asked for stands";
 }
 
 TEST_F(AudioTest, RequestLogIsBounded) {

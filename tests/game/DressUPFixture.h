@@ -28,7 +28,9 @@ class DressUPTest : public GameTest {
     SceneManager::OnDressUP();
     if (screen() != "DressUP") step();
     ASSERT_EQ(screen(), "DressUP");
-    frame0 = layer()->shownFrame();
+    const engine::Node* shown = layer();
+    ASSERT_NE(shown, nullptr);
+    frame0 = shown->shownFrame();
   }
   // Steps until `frames` frames of the wardrobe's own time have passed.
   void stepTo(uint64_t frames) {

@@ -98,8 +98,10 @@ TEST_F(DressUPSetUp, AsksForTheTopBannerThenAnInterstitial) {
 
 TEST_F(DressUPSetUp, SareeThumbnailsPopInOverThreeTenthsOfASecondWithTwoClicks) {
   stepTo(17);
-  EXPECT_GT(sprite(slot(1))->scale(), 0.0f);
-  EXPECT_LT(sprite(slot(1))->scale(), 1.0f);
+  const engine::Sprite* first = sprite(slot(1));
+  ASSERT_NE(first, nullptr);
+  EXPECT_GT(first->scale(), 0.0f);
+  EXPECT_LT(first->scale(), 1.0f);
   EXPECT_TRUE(effects().empty());
   stepTo(18);
   EXPECT_FLOAT_EQ(sprite(slot(1))->scale(), 1.0f);

@@ -69,7 +69,7 @@ class DressUPSnapshot : public testing_support::DressUPTest {
     return n;
   }
   // Lets a save that is under way finish and report.
-  void finishSaves() { step(); }
+  void finishSaves() { stage->finishPendingSaves(); }
   // Window point to the picture's pixel (rows top to bottom).
   static std::array<uint8_t, 4> at(const Surface& s, Vec2 window) {
     return Pixel(s.get(), static_cast<int>(window.x), 1136 - 1 - static_cast<int>(window.y));
@@ -137,8 +137,10 @@ TEST_F(DressUPSnapshot, TheControlsComeBackInTheSameTapAndTheMenuToggles) {
 }
 
 TEST_F(DressUPSnapshot, TheHostHearsOnceAndOnlyWhenThePictureIsComplete) {
-  tapOn("downloadButton");
-  finishSaves();
+  tap(centreOf("downloadButton"));
+  EXPECT_EQ(savedCalls(), 0u) << "the tap hands the save off and returns";
+  step();
+  EXPECT_EQ(savedCalls(), 1u) << "reported at the start of the next frame";
   step(60);
   EXPECT_EQ(savedCalls(), 1u);
   EXPECT_EQ(pictureHost->completeAtCall, std::vector<bool>{true});
@@ -207,6 +209,24 @@ TEST_F(DressUPSnapshot, BackOnceTheMenuHasOpenedAfterADownloadLosesNothing) {
   step(60);
   EXPECT_EQ(screen(), "MakeUp");
   EXPECT_EQ(savedCalls(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using DressUPSnapshotWide = testing_support::DressUPTest;
+
+TEST_F(DressUPSnapshotWide, ThePictureIsAsLargeAsTheWindow) {
+  openWardrobe(768, 1024, engine::createOffscreenWindow);
+  stepTo(30);
+  tapOn("downloadButton");
+  stage->finishPendingSaves();
+  Surface shot = LoadRgba(data.path() / "screeshot.png");
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->w, 768);
+  EXPECT_EQ(shot->h, 1024);
+  EXPECT_EQ(host->methods().back(), kSaved);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class MakeUpNavigation : public testing_support::MakeUpTest {
   std::vector<std::string> visibleStrip() const {
     std::vector<std::string> shownImages;
     for (int n = 1; n <= 10; ++n) {
-      if (find(slot(n))->isVisible()) shownImages.push_back(image(slot(n)));
+      if (const engine::Node* s = find(slot(n)); s && s->isVisible()) shownImages.push_back(image(slot(n)));
     }
     return shownImages;
   }
@@ -33,7 +33,7 @@ class MakeUpNavigation : public testing_support::MakeUpTest {
     std::vector<std::string> out;
     for (const char* name : {"eyeballButton", "eyelashButton", "lipstickButton", "lipstickShadow", "eyeshadowButton",
                              "eyelinerButton", "eyebrowButton", "blushButton"}) {
-      if (find(name)->isVisible()) out.push_back(name);
+      if (const engine::Node* button = find(name); button && button->isVisible()) out.push_back(name);
     }
     return out;
   }

@@ -23,6 +23,8 @@ class StageTest : public ::testing::Test {
     options.height = h;
     options.files = engine::FileLocations(assets.str(), data.str());
     options.windowFactory = std::move(factory);
+    // Opened before the first request, so tests can look at the mixer at once.
+    options.audioOutputFactory = engine::createDeviceAudioOutput;
     stage = std::make_unique<engine::Stage>(std::move(options));
     stage->createWindow("test");
   }

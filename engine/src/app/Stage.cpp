@@ -198,6 +198,7 @@ void Stage::step() {
   if (!loopRunning_) return;
   clock_.advance();
   if (pictures_) pictures_->deliver(options_.saveDelivery == SaveDelivery::NextStep);
+  if (audio_) audio_->update();
   actions_.update(FrameClock::kStep, clock_.frame());
   timers_.update(clock_.frame());
   runFrameUpdaters();

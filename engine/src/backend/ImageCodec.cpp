@@ -62,6 +62,4 @@ std::optional<Image> decodeImageBytes(std::span<const uint8_t> bytes, ImageForma
   return image;
 }
 
-void releaseCodecThreadState() { SDL_TLSCleanup(); }
-
 }  // namespace engine

@@ -25,8 +25,4 @@ SDL_Surface* loadImageFile(const std::string& path, std::string& problem);
 // format would also hand hostile bytes to decoders we never need. Nothing when they do not decode.
 std::optional<Image> decodeImageBytes(std::span<const uint8_t> bytes, ImageFormat format, std::string& problem);
 
-// A thread other than the main one that used the codec calls this before it ends: SDL keeps
-// per-thread error text that only it can free.
-void releaseCodecThreadState();
-
 }  // namespace engine

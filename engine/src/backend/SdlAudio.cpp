@@ -6,12 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-#include "engine/audio/AudioPlayer.h"
+#include "backend/SdlAudio.h"
 #include "engine/core/Log.h"
 #include "engine/files/RegularFile.h"
 
@@ -24,7 +25,8 @@ constexpr int kChannels = 32;
 constexpr std::size_t kEffectCacheSize = 16;
 constexpr std::size_t kReportedLimit = 256;
 
-bool gMixerOpen = false;
+// Read by whichever thread opens the next mixer output.
+std::atomic<bool> gMixerOpen{false};
 
 // The mixer reads what it is given to the end: only a bounded regular file reaches it.
 SDL_RWops* openSoundFile(const std::string& path, std::string& problem) {
@@ -207,24 +209,22 @@ class MixerOutput : public AudioOutput {
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> createDeviceAudioOutput() {
+MixerOpening openMixerOutput() {
   if (gMixerOpen) {
-    logWarning(kTag, "the sound device is in use by another player; this one stays silent");
-    return createSilentAudioOutput();
+    return {nullptr, LogLevel::Warning, "the sound device is in use by another player; this one stays silent"};
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    logInfo(kTag, std::string("no sound device (") + SDL_GetError() + "); playing silently");
-    return createSilentAudioOutput();
+    return {nullptr, LogLevel::Info, std::string("no sound device (") + SDL_GetError() + "); playing silently"};
   }
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    logInfo(kTag, std::string("cannot open the sound device (") + Mix_GetError() + "); playing silently");
+    std::string why = std::string("cannot open the sound device (") + Mix_GetError() + "); playing silently";
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return createSilentAudioOutput();
+    return {nullptr, LogLevel::Info, std::move(why)};
   }
   Mix_AllocateChannels(kChannels);
-  return std::make_unique<MixerOutput>();
+  return {std::make_unique<MixerOutput>(), LogLevel::Debug, {}};
 }
 
 }  // namespace engine

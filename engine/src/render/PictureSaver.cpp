@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "backend/ImageCodec.h"
 #include "backend/PngEncoder.h"
+#include "backend/SdlThreadState.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -68,7 +68,7 @@ void PictureSaver::work() {
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
     if (waiting_.empty()) {  // stopping, and nothing is left to write
-      releaseCodecThreadState();
+      releaseSdlThreadState();
       return;
     }
     Job job = std::move(waiting_.front());

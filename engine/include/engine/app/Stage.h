@@ -2,9 +2,9 @@
 // that nodes use (textures, actions, timers, touch). One Stage exists at a time; nodes reach
 // it through Stage::current().
 //
-// One step, always in this order: clock +1 frame, finished picture saves, queued input, actions, timers, frame updaters
-// (particle emitters), the scene released by a replacement, then the orphan pool. Drawing is
-// separate (render()).
+// One step, always in this order: clock +1 frame, finished picture saves, the sound output,
+// queued input, actions, timers, frame updaters (particle emitters), the scene released by a
+// replacement, then the orphan pool. Drawing is separate (render()).
 #pragma once
 
 #include <cstdint>
@@ -46,8 +46,9 @@ struct StageOptions {
   int height = 1136;
   FileLocations files;
   WindowFactory windowFactory = createNullWindow;
-  // The sound output audio() plays through; the default opens the device or falls back to silence.
-  std::function<std::unique_ptr<AudioOutput>()> audioOutputFactory = createDeviceAudioOutput;
+  // The sound output audio() plays through; the default opens the device in the background
+  // (or falls back to silence), so the first picture does not wait for it.
+  std::function<std::unique_ptr<AudioOutput>()> audioOutputFactory = createDeviceAudioOutputInBackground;
   SaveDelivery saveDelivery = SaveDelivery::NextStep;
 };
 

@@ -51,10 +51,18 @@ class AudioOutput {
   // What is sounding right now (always nothing without a device).
   virtual bool musicAudible() const = 0;
   virtual int effectsAudible() const = 0;
+  // Once a frame, on the main thread.
+  virtual void update() {}
 };
 
-// The mixer output when a device opens, else the silent one (with one log line).
+// The mixer output when a device opens, else the silent one (with one log line). Opening can
+// take a tenth of a second or more (a sound server that does not answer).
 std::unique_ptr<AudioOutput> createDeviceAudioOutput();
+// The same device opened on a thread of its own, so the first picture never waits for it.
+// Until it is open nothing sounds; the music asked for meanwhile (and whether it is paused or
+// the application in the background) is taken over by the first update() after it opens, and
+// effects asked for meanwhile are dropped rather than played late.
+std::unique_ptr<AudioOutput> createDeviceAudioOutputInBackground();
 std::unique_ptr<AudioOutput> createSilentAudioOutput();
 
 class AudioPlayer {
@@ -75,6 +83,9 @@ class AudioPlayer {
   // Once, pitch 1, pan 0, gain 1.
   void playEffect(const std::string& file);
   void stopAllEffects();
+
+  // Once a frame (the Stage calls it from step()).
+  void update() { output_->update(); }
 
   // Application lifecycle (the Stage calls these).
   void enterBackground();

@@ -15,9 +15,9 @@ struct WeakControl {
   int32_t handles = 0;
   bool alive = true;
   void addHandle() { ++handles; }
-  void releaseHandle() {
-    if (--handles == 0) delete this;
-  }
+  // Out of line: inlined, the compiler cannot see that only the last handle deletes, and
+  // warns of a use after free in every function that drops two handles.
+  void releaseHandle();
 };
 
 class Ref {

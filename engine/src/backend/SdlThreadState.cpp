@@ -1,0 +1,9 @@
+#include "backend/SdlThreadState.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+void releaseSdlThreadState() { SDL_TLSCleanup(); }
+
+}  // namespace engine
