@@ -13,8 +13,18 @@
 
 namespace {
 
+// A string field, or empty when it is absent or not a string. Compared in place: copying the
+// string out through the library's defaulted lookup trips a false null-dereference warning in
+// optimised builds.
+bool fieldIs(const nlohmann::json& node, const char* key, const std::string& expected) {
+  if (!node.is_object()) return false;
+  const auto& fields = node.get_ref<const nlohmann::json::object_t&>();
+  const auto it = fields.find(key);
+  return it != fields.end() && it->second.is_string() && it->second.get_ref<const std::string&>() == expected;
+}
+
 const nlohmann::json* child(const nlohmann::json& node, const std::string& name) {
-  if (node.value("name", "") == name) return &node;
+  if (fieldIs(node, "name", name)) return &node;
   if (!node.contains("children")) return nullptr;
   for (const nlohmann::json& c : node["children"]) {
     if (const nlohmann::json* found = child(c, name)) return found;
@@ -24,7 +34,7 @@ const nlohmann::json* child(const nlohmann::json& node, const std::string& name)
 
 std::size_t heard(const nlohmann::json& audio, const std::string& file) {
   return static_cast<std::size_t>(
-      std::count_if(audio.begin(), audio.end(), [&](const nlohmann::json& r) { return r.value("file", "") == file; }));
+      std::count_if(audio.begin(), audio.end(), [&](const nlohmann::json& r) { return fieldIs(r, "file", file); }));
 }
 
 TEST(MakeUpSession, EveryItemOnceThroughThePlayerEndsWearingTheTenthOfEach) {
