@@ -76,6 +76,9 @@ int playOnStage(const PlayerOptions& options, const std::vector<ScriptCommand>& 
     ScriptRunner runner(stage, *hostView, script);
     code = options.headless ? runHeadless(stage, runner, options, !script.empty())
                             : runWindowed(stage, runner, options);
+    // A picture asked for just before quitting is still written and handed to the host, while
+    // the game that asked for it is alive.
+    stage.finishPendingSaves();
   } else {
     engine::logError("player", "the game did not launch");
   }

@@ -143,6 +143,25 @@ TEST_F(PlayerRun, APictureSavedInTheWardrobeIsKeptInThePicturesFolder) {
   EXPECT_EQ(testing_support::readBytes(kept), testing_support::readBytes(dir.path() / "screeshot.png"));
 }
 
+// A player who downloads and quits at once still finds her picture: the pending write and its
+// hand-over to the host finish before the game is let go. In a window the frame loop never
+// waits for the file, so that is where it was lost (the dummy video driver stands in for a
+// display).
+TEST_F(PlayerRun, APictureAskedForAsThePlayerQuitsIsStillHandedOver) {
+  const std::string script = write("s.txt",
+                                   "wait 4.6\ntap 491 396     # play\n"
+                                   "wait 1.5\ntap 585 1075    # the spa's next\n"
+                                   "wait 1.5\ntap 585 1075    # the make-up's next\n"
+                                   "wait 1.5\ntap 55 955      # download\nquit\n");
+  const std::string windowed = "--assets " MAKEOVER_ASSET_DIR " --data-dir " + dir.str();
+  const PlayerOutcome run = runPlayerShowing(windowed + " --script " + script, "env SDL_VIDEODRIVER=dummy");
+  ASSERT_EQ(run.code, 0) << run.output;
+  const std::filesystem::path kept = dir.path() / "pictures" / "picture-1.png";
+  EXPECT_NE(run.output.find("host: ImageAddInJava"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("picture kept as " + kept.string()), std::string::npos) << run.output;
+  EXPECT_TRUE(std::filesystem::is_regular_file(kept));
+}
+
 struct ExitCase {
   const char* label;
   std::string args;
