@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@
 #include "engine/app/Application.h"
 #include "engine/app/Stage.h"
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "platform/InterfaceJNI.h"
 
 namespace {
@@ -100,9 +104,44 @@ void BM_MenuToSpaFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuToSpaFrame)->Unit(benchmark::kMillisecond);
 
+void collectImageFiles(const engine::Node& node, std::set<std::string>& files) {
+  if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+    const engine::Texture* texture = sprite->texture();
+    if (texture && !texture->name().empty()) files.insert(texture->name());
+  }
+  for (const auto& child : node.children()) collectImageFiles(*child, files);
+}
+
+struct SpaImages {
+  std::vector<std::string> files;
+  std::size_t cached = 0;  // what the texture cache holds, to show nothing was left out
+};
+
+// Read off a freshly built spa rather than listed by hand, so the baseline decodes what the
+// station decodes even as its art changes.
+SpaImages spaImages() {
+  engine::Stage stage(benchStage(engine::createOffscreenWindow));
+  stage.createWindow("bench");
+  makeoverInitHook(nullptr);
+  engine::Application::instance()->finishLaunching();
+  SceneManager::OnMainMenu();
+  stage.step();
+  SceneManager::OnSpa();
+  stage.step();
+  std::set<std::string> files;
+  if (const engine::Scene* scene = stage.runningScene()) collectImageFiles(*scene, files);
+  SpaImages images{{files.begin(), files.end()}, stage.textures().size()};
+  releaseGameApp();
+  return images;
+}
+
 void BM_MenuToSpaFrame_PlainSdlDecode(benchmark::State& state) {
+  quietLogs();
+  const SpaImages images = spaImages();
   PlainTarget target;  // the window is already open when a screen switches
-  for (auto _ : state) drawImages(target.renderer, {"Spa_BG.jpg", "bt_music_on.png"});
+  for (auto _ : state) drawImages(target.renderer, images.files);
+  state.counters["images"] = static_cast<double>(images.files.size());
+  state.counters["cached_textures"] = static_cast<double>(images.cached);
 }
 BENCHMARK(BM_MenuToSpaFrame_PlainSdlDecode)->Unit(benchmark::kMillisecond);
 
