@@ -13,7 +13,8 @@ import os
 from artkit import character as ch
 from artkit import cut
 
-from . import svg, thumbs
+from artkit.svg import STATION as svg
+from . import thumbs
 from .colour import c, resolve, shade, tint
 
 _DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "stations",
@@ -79,7 +80,7 @@ def limb(d, pts, widths):
         w = widths[i]
         left.append((x + nx * w, y + ny * w))
         right.append((x - nx * w, y - ny * w))
-    return svg.smooth_d(left + right[::-1], tension=0.5)
+    return svg.smooth(left + right[::-1], tension=1.0)
 
 
 # Arms: the viewer's-left hand rests on her waist, the other arm hangs.
@@ -99,20 +100,20 @@ def arms(d):
     hx, hy = L_ARM[-1]
     # hands a doll's size: a palm and a thumb, not a dot at the end of a stick
     out.append(svg.ellipse(hx + 6, hy - 1, 12.5, 8.5, fill=c("skin"), stroke=_edge(),
-                           stroke_width=1.1, transform=f"rotate(20 {svg.fmt(hx + 6)} {svg.fmt(hy - 1)})"))
+                           stroke_width=1.1, transform=f"rotate(20 {svg.num(hx + 6)} {svg.num(hy - 1)})"))
     out.append(svg.ellipse(hx + 2, hy + 6, 4, 6, fill=c("skin"), stroke=_edge(), stroke_width=1,
-                           transform=f"rotate(-30 {svg.fmt(hx + 2)} {svg.fmt(hy + 6)})"))
+                           transform=f"rotate(-30 {svg.num(hx + 2)} {svg.num(hy + 6)})"))
     rx, ry = R_ARM[-1]
     out.append(svg.ellipse(rx, ry - 10, 9, 13.5, fill=c("skin"), stroke=_edge(), stroke_width=1.1))
     out.append(svg.ellipse(rx - 7, ry - 4, 3.5, 7, fill=c("skin"), stroke=_edge(), stroke_width=1,
-                           transform=f"rotate(12 {svg.fmt(rx - 7)} {svg.fmt(ry - 4)})"))
+                           transform=f"rotate(12 {svg.num(rx - 7)} {svg.num(ry - 4)})"))
     # gold bangles at the wrists
     for (x, y), ang in ((L_ARM[-2], 60), (R_ARM[-2], 0)):
         for k in range(3):
             out.append(svg.ellipse(x + (k * 2.5 if ang else 0), y - (0 if ang else k * 3), 11.5, 3,
                                    fill="none", stroke=c("gold") if k != 1 else c("bridal_red"),
                                    stroke_width=1.6,
-                                   transform=f"rotate({ang} {svg.fmt(x)} {svg.fmt(y)})"))
+                                   transform=f"rotate({ang} {svg.num(x)} {svg.num(y)})"))
     return "".join(out)
 
 
@@ -122,9 +123,9 @@ def neck(d):
     pts = [(x - NECK_HALF, 912), (x - NECK_HALF - 1, 892), (x - 40, 874), (x - 64, 866),
            (x - 60, 846), (x + 60, 846), (x + 64, 866), (x + 40, 874), (x + NECK_HALF + 1, 892),
            (x + NECK_HALF, 912), (x, 914)]
-    out = svg.path(svg.smooth_d(pts, tension=0.4), fill=_skin(d), stroke=_edge(), stroke_width=1.2)
-    out += svg.path(f"M{svg.fmt(x - NECK_HALF)},905 Q{svg.fmt(x)},895 {svg.fmt(x + NECK_HALF)},905 "
-                    f"L{svg.fmt(x + NECK_HALF)},912 L{svg.fmt(x - NECK_HALF)},912 Z",
+    out = svg.path(svg.smooth(pts, tension=0.8), fill=_skin(d), stroke=_edge(), stroke_width=1.2)
+    out += svg.path(f"M{svg.num(x - NECK_HALF)},905 Q{svg.num(x)},895 {svg.num(x + NECK_HALF)},905 "
+                    f"L{svg.num(x + NECK_HALF)},912 L{svg.num(x - NECK_HALF)},912 Z",
                     fill=c("skin_shadow"), opacity=0.55)
     return out
 
@@ -134,7 +135,7 @@ def feet(d):
     for dx in (-16, 16):
         x = PLACE[0] + 8 + dx
         out.append(svg.ellipse(x, shin(44), 10, 5, fill=c("skin"), stroke=_edge(), stroke_width=1))
-        out.append(svg.path(f"M{svg.fmt(x - 8)},{svg.fmt(shin(44))} Q{svg.fmt(x)},{svg.fmt(shin(50))} {svg.fmt(x + 8)},{svg.fmt(shin(44))}",
+        out.append(svg.path(f"M{svg.num(x - 8)},{svg.num(shin(44))} Q{svg.num(x)},{svg.num(shin(50))} {svg.num(x + 8)},{svg.num(shin(44))}",
                             fill="none", stroke=c("gold"), stroke_width=1.6))
     return "".join(out)
 
@@ -216,7 +217,7 @@ def garment(d, path_d, item, size=13.0, folds=(), bright=0.0):
 def border(pts, item, width=6.0):
     col = resolve(item["border"])
     acc = resolve(item["accent"])
-    d_ = svg.smooth_d(pts, closed=False, tension=0.4)
+    d_ = svg.smooth(pts, close=False, tension=0.8)
     return (svg.path(d_, fill="none", stroke=shade(col, 0.3), stroke_width=width + 1.4,
                      stroke_linecap="round")
             + svg.path(d_, fill="none", stroke=col, stroke_width=width, stroke_linecap="round")
@@ -229,7 +230,7 @@ def cord(knot, start, colour):
     """The cord the tassel hangs from: from the waist to the tassel's knot."""
     mx = (knot[0] + start[0]) / 2 - 4
     my = min(knot[1], start[1]) - 6
-    d_ = f"M{svg.fmt(start[0])},{svg.fmt(start[1])} Q{svg.fmt(mx)},{svg.fmt(my)} {svg.fmt(knot[0])},{svg.fmt(knot[1])}"
+    d_ = f"M{svg.num(start[0])},{svg.num(start[1])} Q{svg.num(mx)},{svg.num(my)} {svg.num(knot[0])},{svg.num(knot[1])}"
     return (svg.path(d_, fill="none", stroke=shade(colour, 0.35), stroke_width=2.6,
                      stroke_linecap="round")
             + svg.path(d_, fill="none", stroke=colour, stroke_width=1.4, stroke_linecap="round"))
@@ -246,9 +247,9 @@ def saree(d, n):
     # pleated skirt, flaring to the floor
     skirt = [(wx - 40, WAIST_Y + 6), (wx - 58, HIP_Y), (wx - 74, shin(360)), (wx - 96, HEM_Y + 4),
              (wx + 96, HEM_Y + 4), (wx + 74, shin(360)), (wx + 58, HIP_Y), (wx + 40, WAIST_Y + 6)]
-    folds = [f"M{svg.fmt(wx + k)},{WAIST_Y - 30} L{svg.fmt(wx + k * 2.1)},{HEM_Y + 10}"
+    folds = [f"M{svg.num(wx + k)},{WAIST_Y - 30} L{svg.num(wx + k * 2.1)},{HEM_Y + 10}"
              for k in (-14, -5, 4, 13, 22)]
-    skirt_d = svg.smooth_d(skirt, tension=0.3)
+    skirt_d = svg.smooth(skirt, tension=0.6)
     parts.append(garment(d, skirt_d, item, folds=folds))
     # the pleats fan out from the waist: alternate soft shade and light
     pleats = []
@@ -256,8 +257,8 @@ def saree(d, n):
         t0, t1 = i / 7, (i + 0.5) / 7
         top0, top1 = wx - 16 + 38 * t0, wx - 16 + 38 * t1
         bot0, bot1 = wx - 40 + 120 * t0, wx - 40 + 120 * t1
-        pleats.append(svg.path(f"M{svg.fmt(top0)},{WAIST_Y} L{svg.fmt(top1)},{WAIST_Y} "
-                               f"L{svg.fmt(bot1)},{HEM_Y} L{svg.fmt(bot0)},{HEM_Y} Z",
+        pleats.append(svg.path(f"M{svg.num(top0)},{WAIST_Y} L{svg.num(top1)},{WAIST_Y} "
+                               f"L{svg.num(bot1)},{HEM_Y} L{svg.num(bot0)},{HEM_Y} Z",
                                fill="#000000" if i % 2 else "#FFFFFF", opacity=0.09))
     parts.append(svg.group("".join(pleats), clip_path=d.clip(svg.path(skirt_d))))
     hem = [(wx - 96, HEM_Y + 12), (wx, HEM_Y + 6), (wx + 96, HEM_Y + 12)]
@@ -268,7 +269,7 @@ def saree(d, n):
     top = [(x - 62, 866), (x - 44, 874), (x - 14, 872), (x, 858), (x + 14, 872), (x + 44, 874),
            (x + 62, 866), (x + 74, 828), (x + 52, 824), (x + 44, 740), (wx + 42, WAIST_Y),
            (wx - 42, WAIST_Y), (x - 44, 740), (x - 56, 824), (x - 78, 828)]
-    parts.append(garment(d, svg.smooth_d(top, tension=0.3), blouse, size=7))
+    parts.append(garment(d, svg.smooth(top, tension=0.6), blouse, size=7))
     over = []
     for pts, w in ((L_ARM[:2], [16.5, 15.5]), (R_ARM[:2], [16.5, 15.5])):
         over.append(garment(d, limb(d, pts, w), blouse, size=7))
@@ -278,15 +279,15 @@ def saree(d, n):
     pallu = [(wx - 46, WAIST_Y - 6), (wx - 40, WAIST_Y + 40), (x + 10, 800), (x + 52, 858),
              (x + 70, 866), (x + 92, 820), (x + 100, 700), (x + 104, 560), (x + 78, 560),
              (x + 70, 700), (x + 58, 790), (x + 22, 760), (wx + 10, 722)]
-    parts.append(garment(d, svg.smooth_d(pallu, tension=0.3), item, size=15, bright=0.06,
-                         folds=[f"M{svg.fmt(wx - 20)},{WAIST_Y + 20} Q{svg.fmt(x + 10)},780 {svg.fmt(x + 56)},850",
-                                f"M{svg.fmt(x + 84)},820 L{svg.fmt(x + 92)},580"]))
+    parts.append(garment(d, svg.smooth(pallu, tension=0.6), item, size=15, bright=0.06,
+                         folds=[f"M{svg.num(wx - 20)},{WAIST_Y + 20} Q{svg.num(x + 10)},780 {svg.num(x + 56)},850",
+                                f"M{svg.num(x + 84)},820 L{svg.num(x + 92)},580"]))
     parts.append(border([(wx - 44, WAIST_Y + 36), (x + 10, 798), (x + 50, 856), (x + 68, 866)], item, 6))
     parts.append(border([(wx + 8, 722), (x + 20, 758), (x + 56, 788), (x + 70, 700), (x + 78, 564)], item, 6))
     parts.append(border([(x + 78, 566), (x + 104, 566)], item, 16))
     for i in range(6):
         fx = x + 80 + i * 4.5
-        parts.append(svg.path(f"M{svg.fmt(fx)},556 l0,-10", stroke=resolve(item["border"]),
+        parts.append(svg.path(f"M{svg.num(fx)},556 l0,-10", stroke=resolve(item["border"]),
                               stroke_width=1.6, stroke_linecap="round"))
     return parts, over, (wx - 44, WAIST_Y + 10)
 
@@ -304,15 +305,15 @@ def salwar(d, n):
     for dx in (-16, 16):
         leg = [(wx + dx - 20, shin(360)), (wx + dx - 11, shin(120)), (wx + dx - 9, shin(52)),
                (wx + dx + 9, shin(52)), (wx + dx + 11, shin(120)), (wx + dx + 20, shin(360))]
-        parts.append(garment(d, svg.smooth_d(leg, tension=0.3), trousers, size=6,
-                             folds=[f"M{svg.fmt(wx + dx - 9)},{svg.fmt(shin(y))} q9,4 18,0" for y in (70, 84, 98, 112)]))
+        parts.append(garment(d, svg.smooth(leg, tension=0.6), trousers, size=6,
+                             folds=[f"M{svg.num(wx + dx - 9)},{svg.num(shin(y))} q9,4 18,0" for y in (70, 84, 98, 112)]))
     # the long tunic
     kurta = [(x - 62, 866), (x - 40, 876), (x - 14, 872), (x, 852), (x + 14, 872), (x + 40, 876),
              (x + 62, 866), (x + 56, 800), (x + 46, 740), (wx + 44, WAIST_Y), (wx + 64, 560),
              (wx + 84, shin(300)), (wx - 84, shin(300)), (wx - 64, 560), (wx - 44, WAIST_Y), (x - 46, 740),
              (x - 56, 800)]
-    folds = [f"M{svg.fmt(wx + k)},{WAIST_Y - 10} L{svg.fmt(wx + k * 1.8)},{svg.fmt(shin(310))}" for k in (-24, 0, 24)]
-    parts.append(garment(d, svg.smooth_d(kurta, tension=0.3), item, folds=folds))
+    folds = [f"M{svg.num(wx + k)},{WAIST_Y - 10} L{svg.num(wx + k * 1.8)},{svg.num(shin(310))}" for k in (-24, 0, 24)]
+    parts.append(garment(d, svg.smooth(kurta, tension=0.6), item, folds=folds))
     parts.append(border([(wx - 84, shin(304)), (wx, shin(298)), (wx + 84, shin(304))], item, 10))
     parts.append(border([(x - 14, 870), (x, 834), (x + 14, 870)], item, 4))
     parts.append(border([(wx - 44, WAIST_Y + 2), (wx + 44, WAIST_Y + 2)], item, 3))
@@ -325,8 +326,8 @@ def salwar(d, n):
     # the scarf over her left shoulder, falling in front
     scarf = [(x + 40, 878), (x + 68, 868), (x + 96, 800), (x + 108, 600), (x + 112, 420),
              (x + 86, 420), (x + 84, 600), (x + 72, 780), (x + 52, 850)]
-    over.append(garment(d, svg.smooth_d(scarf, tension=0.3), dupatta, size=12,
-                        folds=[f"M{svg.fmt(x + 80)},820 L{svg.fmt(x + 98)},440"]))
+    over.append(garment(d, svg.smooth(scarf, tension=0.6), dupatta, size=12,
+                        folds=[f"M{svg.num(x + 80)},820 L{svg.num(x + 98)},440"]))
     over.append(border([(x + 86, 424), (x + 112, 424)], item, 8))
     return parts, over, (wx - 42, WAIST_Y + 2)
 
@@ -347,8 +348,8 @@ def to_figure(pt):
 
 
 def _figure_matrix():
-    return (f"matrix({WIDEN} 0 0 {svg.fmt(LIFT)} {svg.fmt(NECK_X * (1 - WIDEN))} "
-            f"{svg.fmt(HEM_ON_SCREEN - HEM_Y * LIFT)})")
+    return (f"matrix({WIDEN} 0 0 {svg.num(LIFT)} {svg.num(NECK_X * (1 - WIDEN))} "
+            f"{svg.num(HEM_ON_SCREEN - HEM_Y * LIFT)})")
 
 
 def _figure(d, kind, n):
@@ -363,7 +364,7 @@ def _figure(d, kind, n):
 
 
 def dress_image(kind, n):
-    d = svg.Defs("b")
+    d = svg.defs("b")
     frag = _figure(d, kind, n)
     return cut.layer(frag, PLACE, SCALE, SIZE, pose=cut.DESIGN, defs=d.text())
 
@@ -388,15 +389,15 @@ def _swatch(d, item, x, y, w, h, border_at_bottom=True):
 
 def dress_thumb(kind, n):
     """The whole dress small on the left, a fold of its cloth on the right."""
-    d = svg.Defs("b")
+    d = svg.defs("b")
     item = TABLE[kind][n - 1]
     w, h = thumbs.DRESSUP_TILE
     frag = _figure(d, kind, n)
     # design units (y up) -> tile pixels: her figure from the feet to the chin, 76 px tall
     top, bottom = _chin[1] + 12, HEM_ON_SCREEN - 4
     k = 76.0 / (top - bottom)
-    fig = svg.group(frag, transform=f"matrix({svg.fmt(k)} 0 0 {svg.fmt(-k)} "
-                                    f"{svg.fmt(44 - NECK_X * k)} {svg.fmt(7 + top * k)})")
+    fig = svg.group(frag, transform=f"matrix({svg.num(k)} 0 0 {svg.num(-k)} "
+                                    f"{svg.num(44 - NECK_X * k)} {svg.num(7 + top * k)})")
     cloth = item if kind == "saree" else dict(item, base=item["dupatta"])
     content = fig + _swatch(d, item, 78, 26, 52, 44) + _swatch(d, cloth, 94, 14, 36, 30)
     inset = 4

@@ -16,7 +16,7 @@ from . import jewellery as J
 from . import makeup as MK
 from .makeup_table import TABLE as MAKEUP_TABLE
 from . import materials as m
-from . import svg
+from artkit.svg import STATION as svg
 from .colour import c, resolve, shade, tint
 
 # ---------------------------------------------------------------- helpers
@@ -41,8 +41,8 @@ def _round_tile(d, size, ground, content, bbox, fill=0.72):
     tx, ty = cx - (x0 + x1) / 2 * k, cy - (y0 + y1) / 2 * k
     clip = d.clip(svg.circle(cx, cy, r - 2))
     body = [svg.group(svg.circle(cx, cy, r, fill=face), filter=d.shadow(2.0, 2.0, 0.35)),
-            svg.group(svg.group(content, transform=f"matrix({svg.fmt(k)} 0 0 {svg.fmt(k)} "
-                                                   f"{svg.fmt(tx)} {svg.fmt(ty)})"), clip_path=clip),
+            svg.group(svg.group(content, transform=f"matrix({svg.num(k)} 0 0 {svg.num(k)} "
+                                                   f"{svg.num(tx)} {svg.num(ty)})"), clip_path=clip),
             svg.circle(cx, cy, r, fill="none", stroke=rim, stroke_width=4.5),
             svg.ellipse(cx - r * 0.25, cy - r * 0.62, r * 0.4, r * 0.14, fill="#FFFFFF", opacity=0.5)]
     return _doc(w, h, "".join(body), d)
@@ -52,7 +52,7 @@ def _round_tile(d, size, ground, content, bbox, fill=0.72):
 
 def panel_eyeball():
     """Iris colours: one of her eyes on a round tile."""
-    d = svg.Defs("i")
+    d = svg.defs("i")
     eye = (svg.path(ch.eye_opening("r"), fill=c("eye_white"), stroke=shade(c("skin_shadow"), 0.2),
                     stroke_width=2) + MK.iris_fragment(d, 5) + MK.lash_fragment(d, 3))
     # the fragments draw both eyes; keep the viewer's right one
@@ -62,7 +62,7 @@ def panel_eyeball():
 
 def panel_pen():
     """Lashes: a mascara wand leaning on its tube."""
-    d = svg.Defs("i")
+    d = svg.defs("i")
     w, h = 124, 132
     tube = d.lin([(0, tint(c("rani_pink"), 0.3)), (0.5, c("rani_pink")), (1, shade(c("rani_pink"), 0.3))],
                  0, 0, 1, 0)
@@ -84,7 +84,7 @@ def panel_pen():
 
 def panel_lipstick():
     """Lipstick: a bullet in a gold case, standing (its shadow is a separate image)."""
-    d = svg.Defs("i")
+    d = svg.defs("i")
     w, h = 66, 156
     red = c("bridal_red")
     bullet = d.lin([(0, tint(red, 0.25)), (0.45, red), (1, shade(red, 0.35))], 0, 0, 1, 0)
@@ -102,7 +102,7 @@ def panel_lipstick():
 
 
 def lipstick_shadow():
-    d = svg.Defs("i")
+    d = svg.defs("i")
     w, h = 96, 30
     paint = d.rad([(0, "#4A2030", 0.4), (1, "#4A2030", 0)])
     return _doc(w, h, svg.ellipse(48, 15, 44, 12, fill=paint), d)
@@ -110,7 +110,7 @@ def lipstick_shadow():
 
 def panel_shadow_box():
     """Eye shadows: an open palette of six colours with a little brush."""
-    d = svg.Defs("i")
+    d = svg.defs("i")
     w, h = 150, 110
     lid = d.lin([(0, tint(c("violet"), 0.3)), (1, shade(c("violet"), 0.2))], 0, 0, 1, 1)
     parts = [svg.rect(6, 14, 138, 86, rx=14, fill=lid, stroke=shade(c("violet"), 0.4), stroke_width=2.5),
@@ -140,7 +140,7 @@ def _pencil(d, length, colour, tip_colour):
 
 def panel_eyeliner():
     """Eyeliner: a liner pen over the wing it draws."""
-    d = svg.Defs("i")
+    d = svg.defs("i")
     w, h = 150, 92
     parts = [svg.path("M18,70 C50,66 96,58 132,34 C104,62 60,76 18,74 Z", fill=c("pupil")),
              svg.group(_pencil(d, 104, c("royal_blue"), c("pupil")), transform="translate(34 44) rotate(-14)"),
@@ -150,7 +150,7 @@ def panel_eyeliner():
 
 def panel_eyebrow():
     """Brows: a brow pencil beside a brow stroke."""
-    d = svg.Defs("i")
+    d = svg.defs("i")
     w, h = 150, 100
     brow = "M14,60 C40,30 90,22 136,40 C100,34 58,40 18,68 Z"
     parts = [svg.path(brow, fill=c("hair"), stroke=tint(c("hair"), 0.2), stroke_width=1.5),
@@ -160,7 +160,7 @@ def panel_eyebrow():
 
 def panel_blush_box():
     """Blush: an open round compact with a soft brush."""
-    d = svg.Defs("i")
+    d = svg.defs("i")
     w, h = 140, 120
     pink = tint(c("rani_pink"), 0.35)
     parts = [svg.circle(60, 64, 48, fill=m.gold(d), stroke=c("gold_dark"), stroke_width=2.5),
@@ -203,7 +203,7 @@ def _dress_pictogram(d, kind, n):
 
 
 def dress_icon(category):
-    d = svg.Defs("i")
+    d = svg.defs("i")
     ground = c("dressup_gold")
     if category == "saree":
         frag, box = _dress_pictogram(d, "saree", 1)
@@ -223,8 +223,8 @@ def dress_icon(category):
     local, box = getattr(J, fam)(d, n)
     if fam == "earring":
         wdt = box[2] - box[0]
-        local = (svg.group(local, transform=f"translate({svg.fmt(-wdt * 0.7)} 0)")
-                 + svg.group(local, transform=f"translate({svg.fmt(wdt * 0.7)} 0) scale(-1 1)"))
+        local = (svg.group(local, transform=f"translate({svg.num(-wdt * 0.7)} 0)")
+                 + svg.group(local, transform=f"translate({svg.num(wdt * 0.7)} 0) scale(-1 1)"))
         box = (box[0] - wdt * 1.2, box[1], box[2] + wdt * 1.2, box[3])
     if fam == "nosering":
         local, box = J.nosering(d, n, ear=(16.0, -8.0))
@@ -238,6 +238,6 @@ DRESSUP = ["saree", "salwar", "Hair", "neckace", "Earring", "Bindi", "tika", "Na
 def spare_thumb():
     """Slot 11 of the dress-up strip is never shown; a plain tile keeps it harmless."""
     from . import thumbs
-    d = svg.Defs("i")
+    d = svg.defs("i")
     star = svg.path(svg.star4(0, 0, 10), fill=c("gold"))
     return thumbs.tile_image(thumbs.DRESSUP_TILE, star, (-10, -10, 10, 10), d, fill=0.5)

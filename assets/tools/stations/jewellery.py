@@ -10,7 +10,7 @@ lobe, bindi centre, hair parting, nostril, waist).  Every function returns
 import math
 
 from . import materials as m
-from . import svg
+from artkit.svg import STATION as svg
 from .colour import c, shade, tint
 from .face_jewellery import bindi, nosering, tika  # noqa: F401  (so every family is reached from here)
 from .jewel_kit import LW, TABLE, Piece, bell, curve, flower, resample, tassel
@@ -46,7 +46,7 @@ def necklace(d, n):
     elif st == "collar":
         outer = curve(26, 20, -6)
         inner = curve(21, 7, -6)
-        dpath = svg.poly_d(outer + inner[::-1])
+        dpath = svg.poly(outer + inner[::-1])
         p.shape(dpath, outer + inner, m.gold(d), m.gold_edge())
         for k, dep in ((0, 11), (1, 16)):
             for x, y in resample(curve(23.5 + k, dep, -6), 4.2)[1:-1]:
@@ -80,14 +80,14 @@ def necklace(d, n):
             px, py = cx + 5 * math.cos(rad), cy + 5 * math.sin(rad) + 4
             p.raw(svg.ellipse(px, py, 2.2, 4.6, fill=m.gold(d), stroke=m.gold_edge(),
                               stroke_width=LW * 0.6,
-                              transform=f"rotate({a} {svg.fmt(px)} {svg.fmt(py)})"),
+                              transform=f"rotate({a} {svg.num(px)} {svg.num(py)})"),
                   [(px - 4, py - 4), (px + 4, py + 4)])
         p.stone(cx, cy + 4, 2.3, stone)
         p.drop(cx, cy + 8, 4, 8, drop)
     elif st == "pearl_long":
         p.chain(curve(26, 54, -6), 1.0, kind="pearl")
         p.chain(curve(22, 8, -6), 1.0, kind="pearl")
-        p.raw(svg.path(svg.smooth_d([(0, 50), (5, 56), (0, 64), (-5, 56)]), fill=m.gold(d),
+        p.raw(svg.path(svg.smooth([(0, 50), (5, 56), (0, 64), (-5, 56)]), fill=m.gold(d),
                        stroke=m.gold_edge(), stroke_width=LW), [(-5, 50), (5, 64)])
         p.stone(0, 57, 2.3, stone, bezel=False)
         for x in (-3.5, 0, 3.5):

@@ -4,7 +4,7 @@ import math
 from artkit import character as ch
 
 from . import eyes as E
-from . import svg
+from artkit.svg import STATION as svg
 from .colour import mix, resolve, shade, tint
 from .makeup_table import TABLE, rng
 
@@ -56,7 +56,7 @@ def brow_fragment(d, n):
     paint = d.lin([(0, tint(col, 0.18)), (0.5, col), (1, shade(col, 0.1))], ix, 0, ox, 0,
                   units="userSpaceOnUse")
     parts = []
-    shape_d = svg.smooth_d(up + dn[::-1], tension=0.4)
+    shape_d = svg.smooth(up + dn[::-1], tension=0.8)
     if item["shape"] == "feathered":
         parts.append(svg.path(shape_d, fill=paint, opacity=0.75))
         rnd = rng(n * 13)
@@ -68,8 +68,8 @@ def brow_fragment(d, n):
                 a = math.radians(-12 - 40 * max(0.0, 0.25 - i / N) * 4)
                 l = th * (0.9 + 0.3 * rnd())
                 parts.append(svg.path(
-                    f"M{svg.fmt(x - 1)},{svg.fmt(y + th * s)} l{svg.fmt(math.cos(a) * l)},"
-                    f"{svg.fmt(math.sin(a) * l)}", stroke=col, stroke_width=2.2,
+                    f"M{svg.num(x - 1)},{svg.num(y + th * s)} l{svg.num(math.cos(a) * l)},"
+                    f"{svg.num(math.sin(a) * l)}", stroke=col, stroke_width=2.2,
                     stroke_linecap="round", opacity=0.7))
     else:
         parts.append(svg.path(shape_d, fill=paint, stroke=shade(col, 0.1), stroke_width=1.2,
@@ -95,13 +95,13 @@ def blush_fragment(d, n):
     else:
         # swept up towards the temple, staying under the eye
         parts.append(svg.ellipse(cx + 6, cy + 2, 60, 30, fill=paint,
-                                 transform=f"rotate(-18 {svg.fmt(cx + 6)} {svg.fmt(cy + 2)})"))
+                                 transform=f"rotate(-18 {svg.num(cx + 6)} {svg.num(cy + 2)})"))
     if item.get("shimmer"):
         # a soft sheen on the cheekbone with a dust of round glints: at half resolution small
         # stars would come out as square specks
         hl = d.rad([(0, "#FFFFFF", 0.45), (1, "#FFFFFF", 0)])
         parts.append(svg.ellipse(cx + 14, cy - 14, 30, 13, fill=hl,
-                                 transform=f"rotate(-20 {svg.fmt(cx + 14)} {svg.fmt(cy - 14)})"))
+                                 transform=f"rotate(-20 {svg.num(cx + 14)} {svg.num(cy - 14)})"))
         glint = d.rad([(0, "#FFFFFF", 0.9), (0.5, "#FFFFFF", 0.5), (1, "#FFFFFF", 0)])
         for dx, dy, r in ((0, -12, 7), (26, -20, 5.5), (-16, 2, 5), (40, -30, 4.5)):
             parts.append(svg.circle(cx + dx, cy + dy, r, fill=glint))
