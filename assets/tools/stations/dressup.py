@@ -11,11 +11,10 @@ the station draws them (design points, 640 x 1136):
 """
 from artkit import character as ch
 from artkit import cut
-from artkit.svg import Ids
+from artkit.svg import Ids, STATION as svg
 
 from . import body as B
 from . import jewellery as J
-from artkit.svg import STATION as svg
 from . import thumbs
 from .colour import c
 

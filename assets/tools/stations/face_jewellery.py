@@ -2,8 +2,9 @@
 the bindi point), tikas (from the parting) and nose rings (from the nostril wing)."""
 import math
 
-from . import materials as m
 from artkit.svg import STATION as svg
+
+from . import materials as m
 from .colour import c, shade
 from .jewel_kit import TABLE, Piece, bell, flower, svg_circle_pts
 

@@ -12,9 +12,8 @@ import os
 
 from artkit import character as ch
 from artkit import cut
-from artkit.svg import Ids
+from artkit.svg import Ids, STATION as svg
 
-from artkit.svg import STATION as svg
 from . import thumbs
 from .colour import c, shade, tint
 

@@ -9,14 +9,14 @@ stay at most ~150 px (135 on screen).
 import math
 
 from artkit import character as ch
-from artkit.svg import Ids
+from artkit.svg import Ids, STATION as svg
 
 from . import body as B
+from . import dresses
 from . import jewellery as J
 from . import makeup as MK
 from .makeup_table import TABLE as MAKEUP_TABLE
 from . import materials as m
-from artkit.svg import STATION as svg
 from .colour import c, resolve, shade, tint
 
 # ---------------------------------------------------------------- helpers
@@ -198,7 +198,7 @@ ICON_SIZE = 140
 
 
 def _dress_pictogram(d, kind, n):
-    frag = B._figure(d, kind, n)
+    frag = dresses.figure(d, kind, n)
     return svg.group(frag, transform="scale(1 -1)"), (B.NECK_X - 150, -960, B.NECK_X + 150, -20)
 
 

@@ -9,8 +9,9 @@ import json
 import math
 import os
 
-from . import materials as m
 from artkit.svg import STATION as svg
+
+from . import materials as m
 from .colour import c, shade, tint
 
 _DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "stations",

@@ -9,8 +9,9 @@ lobe, bindi centre, hair parting, nostril, waist).  Every function returns
 """
 import math
 
-from . import materials as m
 from artkit.svg import STATION as svg
+
+from . import materials as m
 from .colour import c, shade, tint
 from .face_jewellery import bindi, nosering, tika  # noqa: F401  (so every family is reached from here)
 from .jewel_kit import LW, TABLE, Piece, bell, curve, flower, resample, tassel

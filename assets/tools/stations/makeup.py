@@ -12,9 +12,8 @@ her face at every window size.  The station's layers (figure points, scales):
 """
 from artkit import character as ch
 from artkit import cut
-from artkit.svg import Ids
+from artkit.svg import Ids, STATION as svg
 
-from artkit.svg import STATION as svg
 from . import thumbs
 from .colour import c, mix, shade, tint
 from .makeup_eyes import iris_fragment, lash_fragment, liner_fragment, shadow_fragment

@@ -3,9 +3,9 @@ shadow and eyeliner, each drawn for the viewer's right eye and mirrored."""
 import math
 
 from artkit import character as ch
+from artkit.svg import STATION as svg
 
 from . import eyes as E
-from artkit.svg import STATION as svg
 from .colour import c, mix, resolve, shade, tint
 from .makeup_table import MIN_LINE, TABLE, rng
 

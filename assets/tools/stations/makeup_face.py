@@ -2,9 +2,9 @@
 import math
 
 from artkit import character as ch
+from artkit.svg import STATION as svg
 
 from . import eyes as E
-from artkit.svg import STATION as svg
 from .colour import mix, resolve, shade, tint
 from .makeup_table import TABLE, rng
 

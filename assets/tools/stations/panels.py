@@ -6,6 +6,7 @@ stations: see the comments at each function.
 import math
 
 from artkit.svg import STATION as svg
+
 from .colour import c, mix, shade, tint, outline
 
 

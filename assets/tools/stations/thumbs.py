@@ -6,6 +6,7 @@ across, inside the 152 px side panel, which must stay inside the right edge
 of the window at the dress-up.
 """
 from artkit.svg import STATION as svg
+
 from .colour import c, mix, tint
 
 MAKEUP_TILE = (144, 86)
