@@ -10,9 +10,8 @@ cloth in fabric.py.
 import math
 
 from artkit import character as ch
+from artkit.style import c, darken
 from artkit.svg import STATION as svg
-
-from .colour import c, shade
 
 PLACE = (323.0, 466.0)
 SCALE = 1.25
@@ -58,7 +57,7 @@ def _skin(d):
 
 
 def _edge():
-    return shade(c("skin"), 0.3)
+    return darken(c("skin"), 0.3)
 
 
 def limb(d, pts, widths):

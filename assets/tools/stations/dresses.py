@@ -4,12 +4,12 @@ import json
 import os
 
 from artkit import cut
+from artkit.style import c, darken, resolve, tint
 from artkit.svg import STATION as svg
 
 from . import thumbs
-from .body import (HEM_ON_SCREEN, HEM_Y, KNOT_DY, L_ARM, LATKAN, NECK_X, PLACE, R_ARM, SCALE, SIZE,
-                   WAIST_Y, HIP_Y, arms, feet, figure_matrix, limb, neck, shin, to_figure, CHIN)
-from .colour import c, resolve, shade, tint
+from .body import (CHIN, HEM_ON_SCREEN, HEM_Y, HIP_Y, KNOT_DY, L_ARM, LATKAN, NECK_X, PLACE, R_ARM, SCALE,
+                   SIZE, WAIST_Y, arms, feet, figure_matrix, limb, neck, shin, to_figure)
 from .fabric import border, cord, fabric_fill, garment
 
 _DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "stations",
@@ -139,15 +139,15 @@ def _swatch(d, item, x, y, w, h, border_at_bottom=True):
     base = resolve(item["base"])
     out = []
     for k, (dx, dy) in enumerate(((8, -7), (0, 0))):
-        out.append(svg.rect(x + dx, y + dy, w, h, rx=5, fill=grad if k else shade(base, 0.2)))
+        out.append(svg.rect(x + dx, y + dy, w, h, rx=5, fill=grad if k else darken(base, 0.2)))
         if k:
             out.append(svg.rect(x + dx, y + dy, w, h, rx=5, fill=pat))
-        out.append(svg.rect(x + dx, y + dy, w, h, rx=5, fill="none", stroke=shade(base, 0.4),
+        out.append(svg.rect(x + dx, y + dy, w, h, rx=5, fill="none", stroke=darken(base, 0.4),
                             stroke_width=1.4))
     by = y + h - 13 if border_at_bottom else y + 2
     out.append(svg.rect(x, by, w, 11, fill=resolve(item["border"])))
     out.append(svg.rect(x, by + 4, w, 3, fill=tint(resolve(item["accent"]), 0.45)))
-    out.append(svg.rect(x, y, w, h, rx=5, fill="none", stroke=shade(base, 0.4), stroke_width=1.4))
+    out.append(svg.rect(x, y, w, h, rx=5, fill="none", stroke=darken(base, 0.4), stroke_width=1.4))
     return "".join(out)
 
 

@@ -11,12 +11,12 @@ the station draws them (design points, 640 x 1136):
 """
 from artkit import character as ch
 from artkit import cut
+from artkit.style import c
 from artkit.svg import Ids, STATION as svg
 
 from . import body as B
 from . import jewellery as J
 from . import thumbs
-from .colour import c
 
 POSE = "dressup"
 FACE = ((319.0, 883.0), 0.9)

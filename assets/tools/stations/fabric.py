@@ -1,9 +1,8 @@
 """The dresses' cloth: pattern tiles, a garment's paints and folds, woven borders, the
 tassel's cord."""
 
+from artkit.style import darken, resolve, tint
 from artkit.svg import STATION as svg
-
-from .colour import resolve, shade, tint
 
 
 def _motif(pattern, col, accent, size):
@@ -60,7 +59,7 @@ def fabric_fill(d, item, size=13.0, bright=0.0):
         second = resolve(item.get("second", item["accent"]))
         grad = d.lin([(0, tint(base, 0.15)), (0.55, base), (1, second)], 0, 0, 0, 1)
     else:
-        grad = d.lin([(0, tint(base, 0.22)), (0.6, base), (1, shade(base, 0.18))], 0, 0, 1, 1)
+        grad = d.lin([(0, tint(base, 0.22)), (0.6, base), (1, darken(base, 0.18))], 0, 0, 1, 1)
     pat = d.pattern(size, size, _motif(item["pattern"], base, accent, size),
                     transform="scale(1 -1)")
     return grad, pat
@@ -71,9 +70,9 @@ def garment(d, path_d, item, size=13.0, folds=(), bright=0.0):
     base = resolve(item["base"])
     out = [svg.path(path_d, fill=grad), svg.path(path_d, fill=pat)]
     for f in folds:
-        out.append(svg.path(f, fill="none", stroke=shade(base, 0.3), stroke_width=1.4,
+        out.append(svg.path(f, fill="none", stroke=darken(base, 0.3), stroke_width=1.4,
                             opacity=0.45, stroke_linecap="round"))
-    out.append(svg.path(path_d, fill="none", stroke=shade(base, 0.4), stroke_width=1.3,
+    out.append(svg.path(path_d, fill="none", stroke=darken(base, 0.4), stroke_width=1.3,
                         stroke_linejoin="round"))
     return "".join(out)
 
@@ -82,7 +81,7 @@ def border(pts, item, width=6.0):
     col = resolve(item["border"])
     acc = resolve(item["accent"])
     d_ = svg.smooth(pts, close=False, tension=0.8)
-    return (svg.path(d_, fill="none", stroke=shade(col, 0.3), stroke_width=width + 1.4,
+    return (svg.path(d_, fill="none", stroke=darken(col, 0.3), stroke_width=width + 1.4,
                      stroke_linecap="round")
             + svg.path(d_, fill="none", stroke=col, stroke_width=width, stroke_linecap="round")
             + svg.path(d_, fill="none", stroke=tint(acc, 0.5) if acc != col else tint(col, 0.6),
@@ -95,6 +94,6 @@ def cord(knot, start, colour):
     mx = (knot[0] + start[0]) / 2 - 4
     my = min(knot[1], start[1]) - 6
     d_ = f"M{svg.num(start[0])},{svg.num(start[1])} Q{svg.num(mx)},{svg.num(my)} {svg.num(knot[0])},{svg.num(knot[1])}"
-    return (svg.path(d_, fill="none", stroke=shade(colour, 0.35), stroke_width=2.6,
+    return (svg.path(d_, fill="none", stroke=darken(colour, 0.35), stroke_width=2.6,
                      stroke_linecap="round")
             + svg.path(d_, fill="none", stroke=colour, stroke_width=1.4, stroke_linecap="round"))

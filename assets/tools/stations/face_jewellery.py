@@ -2,10 +2,10 @@
 the bindi point), tikas (from the parting) and nose rings (from the nostril wing)."""
 import math
 
+from artkit.style import c, darken
 from artkit.svg import STATION as svg
 
 from . import materials as m
-from .colour import c, shade
 from .jewel_kit import TABLE, Piece, bell, flower, svg_circle_pts
 
 
@@ -17,7 +17,7 @@ def bindi(d, n):
     p = Piece(d)
     st = item["style"]
     col = c(item["colour"]) if item["colour"] != "white" else "#FFFFFF"
-    edge = shade(col, 0.35) if item["colour"] != "white" else "#B8B0C8"
+    edge = darken(col, 0.35) if item["colour"] != "white" else "#B8B0C8"
     glint = svg.circle(-0.7, -0.8, 0.55, fill="#FFFFFF", opacity=0.7)
     if st == "dot":
         p.shape(svg.smooth(svg_circle_pts(0, 0, 2.8)), [(-2.8, -2.8), (2.8, 2.8)], col, edge, 0.5)

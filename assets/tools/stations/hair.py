@@ -12,10 +12,10 @@ import os
 
 from artkit import character as ch
 from artkit import cut
+from artkit.style import c, darken, tint
 from artkit.svg import Ids, STATION as svg
 
 from . import thumbs
-from .colour import c, shade, tint
 
 _DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "stations",
                      "hair.json")
@@ -30,11 +30,11 @@ CANVAS_BOX = (-430.0, -280.0, 430.0, 1500.0)
 
 HAIR = c("hair")
 SHEEN = c("hair_sheen")
-LINE = shade(HAIR, 0.5)
+LINE = darken(HAIR, 0.5)
 
 
 def _paint(d):
-    return d.lin([(0, SHEEN), (0.45, HAIR), (1, shade(HAIR, 0.4))], 0, 0, 1, 1)
+    return d.lin([(0, SHEEN), (0.45, HAIR), (1, darken(HAIR, 0.4))], 0, 0, 1, 1)
 
 
 def _strokes(d_list, width=7):
@@ -106,7 +106,7 @@ def _flowers(kind, x, y, r):
                                   stroke="#D9D2CC", stroke_width=1.5))
         out.append(svg.circle(x, y, r * 0.3, fill=c("gold_light")))
     elif kind == "rose":
-        out.append(svg.circle(x, y, r, fill=c("bridal_red"), stroke=shade(c("bridal_red"), 0.3),
+        out.append(svg.circle(x, y, r, fill=c("bridal_red"), stroke=darken(c("bridal_red"), 0.3),
                               stroke_width=2))
         out.append(svg.path(f"M{x - r * 0.6},{y} A{r * 0.6},{r * 0.6} 0 1 1 {x + r * 0.4},{y + r * 0.3}",
                             fill="none", stroke=tint(c("bridal_red"), 0.3), stroke_width=3))
@@ -116,7 +116,7 @@ def _flowers(kind, x, y, r):
         for i in range(10):
             a = 2 * math.pi * i / 10
             out.append(svg.circle(x + r * 0.55 * math.cos(a), y + r * 0.55 * math.sin(a), r * 0.45,
-                                  fill=c("marigold"), stroke=shade(c("marigold"), 0.3), stroke_width=1.2))
+                                  fill=c("marigold"), stroke=darken(c("marigold"), 0.3), stroke_width=1.2))
         out.append(svg.circle(x, y, r * 0.4, fill=c("saffron")))
     return "".join(out)
 

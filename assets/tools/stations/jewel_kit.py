@@ -9,10 +9,10 @@ import json
 import math
 import os
 
+from artkit.style import c, darken, tint
 from artkit.svg import STATION as svg
 
 from . import materials as m
-from .colour import c, shade, tint
 
 _DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "stations",
                      "jewellery.json")
@@ -176,12 +176,12 @@ def tassel(p, d, x, y, length, silk, cap="dome", width=7.0):
             f"L{svg.num(x + w * 0.55)},{svg.num(y + length)} Q{svg.num(x)},{svg.num(y + length + 2)} "
             f"{svg.num(x - w * 0.55)},{svg.num(y + length)} Z")
     p.shape(body, [(x - w * 0.55, y), (x + w * 0.55, y + length + 1.5)],
-            d.lin([(0, tint(col, 0.3)), (0.5, col), (1, shade(col, 0.3))], 0, 0, 1, 0),
-            shade(col, 0.35), 0.5)
+            d.lin([(0, tint(col, 0.3)), (0.5, col), (1, darken(col, 0.3))], 0, 0, 1, 0),
+            darken(col, 0.35), 0.5)
     for i in range(5):
         fx = x - w * 0.3 + i * w * 0.15
         p.raw(svg.path(f"M{svg.num(fx)},{svg.num(y + 2)} L{svg.num(fx + (fx - x) * 0.25)},"
-                       f"{svg.num(y + length - 0.5)}", stroke=shade(col, 0.3), stroke_width=0.35,
+                       f"{svg.num(y + length - 0.5)}", stroke=darken(col, 0.3), stroke_width=0.35,
                        opacity=0.7))
     p.raw(svg.rect(x - w * 0.4, y + 0.4, w * 0.8, 1.4, fill=c("gold"), stroke=c("gold_dark"),
                    stroke_width=0.3))

@@ -12,10 +12,10 @@ her face at every window size.  The station's layers (figure points, scales):
 """
 from artkit import character as ch
 from artkit import cut
+from artkit.style import c, darken, mix, tint
 from artkit.svg import Ids, STATION as svg
 
 from . import thumbs
-from .colour import c, mix, shade, tint
 from .makeup_eyes import iris_fragment, lash_fragment, liner_fragment, shadow_fragment
 from .makeup_face import blush_fragment, brow_fragment, lips_fragment
 
@@ -52,7 +52,7 @@ def _eye_whites():
     out = []
     for side in ("l", "r"):
         op = ch.eye_opening(side)
-        out.append(svg.path(op, fill=c("eye_white"), stroke=shade(c("skin_shadow"), 0.2),
+        out.append(svg.path(op, fill=c("eye_white"), stroke=darken(c("skin_shadow"), 0.2),
                             stroke_width=1.5))
         cx = ch.POINTS["eye_" + side][0]
         o = 1 if side == "r" else -1
@@ -67,7 +67,7 @@ def _robe(d):
     """A satin make-up robe over her shoulders, V-necked, with a gold border."""
     base = c("rani_pink")
     fill = d.lin([(0, tint(base, 0.55)), (0.6, tint(base, 0.3)), (1, tint(base, 0.1))], 0, 0, 1, 1)
-    edge = shade(base, 0.25)
+    edge = darken(base, 0.25)
     # the outer edge runs outside her shoulders' outline (which reaches x 352 and bulges a
     # little beyond it), so no skin shows beside the robe
     left = [(-150, 466), (-272, 486), (-356, 540), (-384, 680), (-390, 900), (-392, 1500),

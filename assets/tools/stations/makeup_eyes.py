@@ -3,10 +3,10 @@ shadow and eyeliner, each drawn for the viewer's right eye and mirrored."""
 import math
 
 from artkit import character as ch
+from artkit.style import c, darken, mix, resolve, tint
 from artkit.svg import STATION as svg
 
 from . import eyes as E
-from .colour import c, mix, resolve, shade, tint
 from .makeup_table import MIN_LINE, TABLE, rng
 
 
@@ -21,9 +21,9 @@ def iris_fragment(d, n):
     parts = []
     if pattern == "two_tone":
         inner = resolve(item["centre"])
-        paint = d.rad([(0, inner), (0.42, inner), (0.7, col), (1, shade(col, 0.45))])
+        paint = d.rad([(0, inner), (0.42, inner), (0.7, col), (1, darken(col, 0.45))])
     else:
-        paint = d.rad([(0, tint(col, 0.4)), (0.6, col), (1, shade(col, 0.5))])
+        paint = d.rad([(0, tint(col, 0.4)), (0.6, col), (1, darken(col, 0.5))])
     parts.append(svg.circle(cx, cy, r, fill=paint))
     if pattern in ("rays", "sparkle", "two_tone"):
         for i in range(16):
@@ -33,7 +33,7 @@ def iris_fragment(d, n):
                 f"L{svg.num(cx + r * 0.9 * math.cos(a))},{svg.num(cy + r * 0.9 * math.sin(a))}",
                 stroke=tint(col, 0.45), stroke_width=2.2, opacity=0.55, stroke_linecap="round"))
     ring_w = 6.0 if pattern == "ring" else 3.5
-    parts.append(svg.circle(cx, cy, r - ring_w / 2, fill="none", stroke=shade(col, 0.6),
+    parts.append(svg.circle(cx, cy, r - ring_w / 2, fill="none", stroke=darken(col, 0.6),
                             stroke_width=ring_w))
     parts.append(svg.circle(cx, cy, r * 0.42, fill=c("pupil")))
     parts.append(svg.circle(cx - 8, cy - 9, 6.5, fill="#FFFFFF", opacity=0.95))
@@ -164,7 +164,7 @@ def shadow_fragment(d, n):
     if shape == "smoky":
         deep = E.offset(lid, lambda t: 14 * t + 4)
         parts.append(svg.path(svg.smooth(lid + [(x_out + 20, -22)] + deep[::-1], tension=0.8),
-                              fill=shade(col, 0.35), opacity=0.8, filter=d.blur(3.0)))
+                              fill=darken(col, 0.35), opacity=0.8, filter=d.blur(3.0)))
     if item.get("shimmer"):
         rnd = rng(n * 7 + 3)
         for _ in range(26):

@@ -2,10 +2,10 @@
 import math
 
 from artkit import character as ch
+from artkit.style import darken, mix, resolve, tint
 from artkit.svg import STATION as svg
 
 from . import eyes as E
-from .colour import mix, resolve, shade, tint
 from .makeup_table import TABLE, rng
 
 # The blush pair's shift towards the viewer's right, figure units (about 11 px on screen).
@@ -53,7 +53,7 @@ def brow_fragment(d, n):
         return (t_in + (t_out - t_in) * t ** 1.2) * k
     up = [(x, y - thick(i / N) * 0.55) for i, (x, y) in enumerate(spine)]
     dn = [(x, y + thick(i / N) * 0.45) for i, (x, y) in enumerate(spine)]
-    paint = d.lin([(0, tint(col, 0.18)), (0.5, col), (1, shade(col, 0.1))], ix, 0, ox, 0,
+    paint = d.lin([(0, tint(col, 0.18)), (0.5, col), (1, darken(col, 0.1))], ix, 0, ox, 0,
                   units="userSpaceOnUse")
     parts = []
     shape_d = svg.smooth(up + dn[::-1], tension=0.8)
@@ -72,7 +72,7 @@ def brow_fragment(d, n):
                     f"{svg.num(math.sin(a) * l)}", stroke=col, stroke_width=2.2,
                     stroke_linecap="round", opacity=0.7))
     else:
-        parts.append(svg.path(shape_d, fill=paint, stroke=shade(col, 0.1), stroke_width=1.2,
+        parts.append(svg.path(shape_d, fill=paint, stroke=darken(col, 0.1), stroke_width=1.2,
                               stroke_linejoin="round"))
         # a soft lighter inner end keeps it from looking painted on
         x, y = spine[1]
@@ -122,10 +122,10 @@ def lips_fragment(d, n):
         inner = resolve(item["inner"])
         paint = d.rad([(0, inner), (0.45, mix(inner, col, 0.5)), (1, col)], cx=0.5, cy=0.62, r=0.6)
     else:
-        paint = d.lin([(0, shade(col, 0.12)), (0.5, col), (1, tint(col, 0.1))], 0, 0, 0, 1)
-    parts.append(svg.path(lp, fill=paint, stroke=shade(col, 0.3), stroke_width=2.0,
+        paint = d.lin([(0, darken(col, 0.12)), (0.5, col), (1, tint(col, 0.1))], 0, 0, 0, 1)
+    parts.append(svg.path(lp, fill=paint, stroke=darken(col, 0.3), stroke_width=2.0,
                           stroke_linejoin="round"))
-    parts.append(svg.path(ch.mouth_path(), fill="none", stroke=shade(col, 0.5), stroke_width=2.6,
+    parts.append(svg.path(ch.mouth_path(), fill="none", stroke=darken(col, 0.5), stroke_width=2.6,
                           stroke_linecap="round"))
     if fin in ("gloss", "ombre"):
         parts.append(svg.ellipse(-14, 193, 15, 4.5, fill="#FFFFFF", opacity=0.6))
@@ -144,6 +144,6 @@ def lips_fragment(d, n):
         parts.append(svg.group("".join(dots), clip_path=clip))
         parts.append(svg.ellipse(-12, 193, 13, 3.5, fill="#FFFFFF", opacity=0.4))
     elif fin == "matte":
-        parts.append(svg.path(lp, fill="none", stroke=shade(col, 0.25), stroke_width=3.2,
+        parts.append(svg.path(lp, fill="none", stroke=darken(col, 0.25), stroke_width=3.2,
                               opacity=0.6))
     return "".join(parts)

@@ -5,9 +5,8 @@ stations: see the comments at each function.
 """
 import math
 
+from artkit.style import c, darken, mix, tint
 from artkit.svg import STATION as svg
-
-from .colour import c, mix, shade, tint, outline
 
 
 def _drop_shadow(fid="ds", std=2.2, dy=2.5, opacity=0.35):
@@ -120,7 +119,7 @@ def _garland(x1, y1, x2, y2, sag):
         x = x1 + (x2 - x1) * t
         y = y1 + (y2 - y1) * t * 0 + sag * 4 * t * (1 - t) + (y2 - y1) * 0.0
         col = c("marigold") if i % 3 else c("saffron")
-        out.append(svg.circle(x, y, 11, fill=col, stroke=outline(col), stroke_width=1.5))
+        out.append(svg.circle(x, y, 11, fill=col, stroke=darken(col, 0.35), stroke_width=1.5))
         out.append(svg.circle(x - 3, y - 3, 3.5, fill=tint(col, 0.5)))
     return "".join(out)
 
@@ -129,7 +128,7 @@ def _hanging(x, y, length):
     out = []
     for i in range(int(length / 20)):
         col = c("marigold") if i % 2 else c("saffron")
-        out.append(svg.circle(x, y + i * 20, 9, fill=col, stroke=outline(col), stroke_width=1.5))
+        out.append(svg.circle(x, y + i * 20, 9, fill=col, stroke=darken(col, 0.35), stroke_width=1.5))
     out.append(svg.path(svg.star4(x, y + length + 6, 10), fill=c("gold_light")))
     return "".join(out)
 
@@ -168,8 +167,8 @@ def side_arrow(up):
     half-heights must stay under 60 together."""
     w, h = ARROW_SIZE
     base = c("rani_pink")
-    defs = [svg.linear("fill", [(0, tint(base, 0.25)), (1, shade(base, 0.12))])]
-    body = [svg.rect(4, 5, w - 8, h - 9, rx=(h - 9) / 2, fill=shade(base, 0.35)),
+    defs = [svg.linear("fill", [(0, tint(base, 0.25)), (1, darken(base, 0.12))])]
+    body = [svg.rect(4, 5, w - 8, h - 9, rx=(h - 9) / 2, fill=darken(base, 0.35)),
             svg.rect(4, 4, w - 8, h - 9, rx=(h - 9) / 2, fill="url(#fill)", stroke=c("gold"),
                      stroke_width=2.2)]
     cx, cy = w / 2, (h - 4) / 2 + 1
@@ -190,7 +189,7 @@ def _disc_button(size, base, pictogram):
     w = h = size
     r = size / 2 - 8  # rim and shadow stay clear of the 2 px margin
     cx, cy = w / 2, h / 2 - 1
-    defs = [svg.radial("face", [(0, tint(base, 0.35)), (0.7, base), (1, shade(base, 0.15))],
+    defs = [svg.radial("face", [(0, tint(base, 0.35)), (0.7, base), (1, darken(base, 0.15))],
                        cx=0.4, cy=0.35, r=0.75),
             svg.linear("rim", [(0, c("gold_light")), (0.5, c("gold")), (1, c("gold_dark"))]),
             _drop_shadow(std=1.6, dy=1.8, opacity=0.35)]

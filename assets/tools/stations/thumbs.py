@@ -5,9 +5,8 @@ tiles are at most 88 px tall; dress-up slots are 94 apart.  Both are 144 px
 across, inside the 152 px side panel, which must stay inside the right edge
 of the window at the dress-up.
 """
+from artkit.style import c, mix, tint
 from artkit.svg import STATION as svg
-
-from .colour import c, mix, tint
 
 MAKEUP_TILE = (144, 86)
 DRESSUP_TILE = (144, 90)
