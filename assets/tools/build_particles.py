@@ -18,9 +18,11 @@ import json
 import math
 import os
 import random
-import struct
 import sys
-import zlib
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the generator sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from artkit import png  # noqa: E402
 
 # Every key an emitter file carries, with the value used when a recipe does not set it.
 # Integers are written as <integer>, the rest as <real>, strings as <string>.
@@ -60,24 +62,6 @@ class BuildError(Exception):
 
 
 # ---------------------------------------------------------------- textures
-
-def png_bytes(width, height, rgba):
-    """8-bit RGBA PNG with no ancillary chunks (no time stamp), so its bytes are stable."""
-    rows = bytearray()
-    stride = width * 4
-    for y in range(height):
-        rows.append(0)
-        rows += rgba[y * stride:(y + 1) * stride]
-
-    def chunk(tag, data):
-        return (struct.pack(">I", len(data)) + tag + data
-                + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF))
-
-    return (b"\x89PNG\r\n\x1a\n"
-            + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-            + chunk(b"IEND", b""))
-
 
 def smoothstep(e0, e1, x):
     t = min(1.0, max(0.0, (x - e0) / (e1 - e0)))
@@ -153,7 +137,7 @@ def draw_texture(shape, size, seed):
             lum = lum_sum / a_sum if a_sum > 0 else 1.0
             c = int(round(255 * min(1.0, lum)))
             rgba += bytes((c, c, c, int(round(255 * a))))
-    return png_bytes(size, size, rgba)
+    return png.encode_png(rgba, size, size, filters=(png.NONE,))
 
 
 # ---------------------------------------------------------------- plist writing
@@ -221,11 +205,11 @@ def build_one(recipe_path, out):
     tex = recipe.get("texture")
     files = {}
     if tex:
-        png = draw_texture(tex["shape"], int(tex.get("size", 64)), tex.get("seed", 1))
+        texture = draw_texture(tex["shape"], int(tex.get("size", 64)), tex.get("seed", 1))
         texture_name = tex["file"]
-        files[texture_name] = png
+        files[texture_name] = texture
         keys["textureFileName"] = texture_name
-        keys["textureImageData"] = base64.b64encode(gzip.compress(png, 9, mtime=0)).decode("ascii")
+        keys["textureImageData"] = base64.b64encode(gzip.compress(texture, 9, mtime=0)).decode("ascii")
     check_keys(name, keys)
     files[name] = plist_text(keys).encode("utf-8")
     return files
@@ -264,11 +248,7 @@ def main(argv):
                 raise BuildError("no recipe makes %s (named in %s)" % (", ".join(missing), args.manifest))
         os.makedirs(args.out, exist_ok=True)
         for fname, data in sorted(built.items()):
-            path = os.path.join(args.out, fname)
-            tmp = path + ".part"
-            with open(tmp, "wb") as f:
-                f.write(data)
-            os.replace(tmp, path)
+            png.write_atomic(os.path.join(args.out, fname), data)
     except BuildError as e:
         print("build_particles: error: %s" % e, file=sys.stderr)
         return 1

@@ -18,14 +18,16 @@ sys.path.insert(0, HERE)
 
 try:
     from artkit import jobs as runner  # noqa: E402
-    from stations import jobs as station_jobs  # noqa: E402
-    from stations import render  # noqa: E402
+    from artkit import render  # noqa: E402
+    from stations import catalogue  # noqa: E402
 except ImportError as exc:  # artkit (the shared drawing kit) or a module is missing
     print(f"build_stations.py: cannot load the generators: {exc}", file=sys.stderr)
     sys.exit(1)
 
 MANIFEST = os.path.join(HERE, "..", "manifest", "images-stations.txt")
 GEOMETRY_FILE = "stations-geometry.json"
+# The stations' images have always been finished this way; their bytes depend on it.
+STATION_PNG = dict(bleed=render.DILATE_BLEED, packer=render.OPTIPNG_PACKER)
 
 
 def parse_args(argv):
@@ -68,9 +70,9 @@ def run_job(job, out_dir, zoom):
     doc = getattr(mod, job["func"])(*job.get("args", ()))
     out = os.path.join(out_dir, job["name"])
     if job["name"].endswith(".jpg"):
-        render.jpeg(doc, out, zoom=zoom)
+        render.svg_to_jpeg(doc, out, zoom=zoom)
     else:
-        render.png(doc, out, zoom=zoom, colours=job.get("colours", 0))
+        render.svg_to_png(doc, out, zoom=zoom, colours=job.get("colours", 0), **STATION_PNG)
     return job["name"]
 
 
@@ -88,7 +90,7 @@ def main(argv):
     except OSError as exc:
         print(f"build_stations.py: cannot read manifest: {exc}", file=sys.stderr)
         return 1
-    all_jobs = station_jobs.all_jobs()
+    all_jobs = catalogue.all_jobs()
     made = {j["name"] for j in all_jobs}
     wanted = set(names) - shared
     missing = sorted(wanted - made)
@@ -110,7 +112,7 @@ def main(argv):
                           workers=args.jobs or None, verbose=args.verbose)
     geometry_path = os.path.join(os.path.dirname(os.path.abspath(args.out)), GEOMETRY_FILE)
     with open(geometry_path, "w", encoding="utf-8") as f:
-        json.dump(station_jobs.geometry_record(), f, indent=1, sort_keys=True)
+        json.dump(catalogue.geometry_record(), f, indent=1, sort_keys=True)
         f.write("\n")
     if args.sheets and not failures:
         from stations import sheets

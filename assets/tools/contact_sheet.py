@@ -18,11 +18,9 @@ import subprocess
 import sys
 import tempfile
 
-MAGICK = "/usr/bin/convert" if os.path.exists("/usr/bin/convert") else "convert"
-MONTAGE = "/usr/bin/montage" if os.path.exists("/usr/bin/montage") else "montage"
-FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"   # fonts-dejavu-core
-
 sys.dont_write_bytecode = True  # no __pycache__ beside the generator sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from artkit.programs import FONT, MAGICK, MONTAGE  # noqa: E402
 from screen_layouts import SCREENS  # noqa: E402
 
 

@@ -1,12 +1,23 @@
-"""artkit: the small shared toolkit behind every image generator of the game.
+"""artkit: the one toolkit behind every generator of the game's images.
 
 Modules (import what you need; nothing here has side effects on import):
 
 - artkit.style      palette and line weights from assets/style/style.json
-                    (style.c("skin"), style.shade(hex, f), style.tint(hex, f), style.OUTLINE)
-- artkit.svg        SVG text helpers: document(), gradients, stars, rounded shapes, Ids
-- artkit.render     svg_to_png(svg_text, out_path, width, height) and svg_to_jpeg(...):
-                    librsvg renders, then alpha bleed and a deterministic PNG writer
+                    (style.c("skin"), style.shade(hex, f), style.tint(hex, f), style.darken,
+                    style.mix, style.resolve("name:-0.3"), style.OUTLINE)
+- artkit.svg        SVG text: one SvgWriter (documents, gradients, filters, shapes, path
+                    data, stars) whose options are the spellings that show in a file's bytes;
+                    the module-level functions write the screens and the figure, STATION
+                    (imported as `svg`) the make-up and dress-up stations, with its Defs
+                    collector; Ids
+- artkit.render     svg_to_png(svg_text, out_path, width, height | zoom, bleed=..., colours=...,
+                    packer=...) and svg_to_jpeg(...): librsvg draws, then alpha bleed (averaged
+                    here or ImageMagick's dilation) and a deterministic PNG (the kit's own
+                    writer, or optipng)
+- artkit.png        the PNG writer with nothing but IHDR/IDAT/IEND (also the particles'
+                    textures), an atomic file write
+- artkit.bleed      alpha bleed of raw RGBA
+- artkit.programs   the outside programs (rsvg-convert, convert, montage, optipng) and run()
 - artkit.character  the bride, drawn once in "figure units" (origin between her eyes,
                     x to the viewer's right, y down, 1 unit = 1 design px on the spa screen),
                     her key points (POINTS), the pose of each screen (POSES) and the
@@ -20,7 +31,11 @@ Modules (import what you need; nothing here has side effects on import):
 - artkit.ui         round buttons in the game's look (coloured disc, gold rim, white
                     pictogram, soft shadow), pictograms, words as outlines (ui.word)
 - artkit.decor      festive motifs: marigold, garland, mandala, arch, paisley, sparkles
-- artkit.jobs       a tiny process-pool runner used by the build scripts
+- artkit.jobs       the job runner of every generator (images, stations, sounds): a
+                    process pool, failures gathered by name
+
+The drawing modules of the stations (tools/stations: body, dresses, fabric, hair,
+jewellery, makeup, ...) and the sound generator's parts (tools/audio) import this kit.
 
 Poses: POSES["spa"|"makeup"|"dressup"|"menu"] place her head; the matching "<screen>_body"
 pose is upright and meets the head at the neck, for bodies and clothes. cut.layer() takes

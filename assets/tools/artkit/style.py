@@ -52,5 +52,26 @@ def outline(col):
 
 
 def mix(a, b, t):
+    """t = 0 gives a, 1 gives b."""
     ra, rb = _rgb(a), _rgb(b)
     return _hex(x + (y - x) * t for x, y in zip(ra, rb))
+
+
+def darken(col, t):
+    """Mix t of black in (shade() instead multiplies each channel by its factor)."""
+    return mix(col, "#000000", t)
+
+
+def resolve(item):
+    """A colour given as a palette name, 'name:+0.3' (tint) / 'name:-0.3' (darken),
+    'a|b|0.4' (a mixed with 40% of b) or hex."""
+    if item.startswith("#"):
+        return item.upper()
+    if "|" in item:
+        a, b, t = item.split("|")
+        return mix(resolve(a), resolve(b), float(t))
+    if ":" in item:
+        name, amt = item.split(":")
+        v = float(amt)
+        return tint(c(name), v) if v >= 0 else darken(c(name), -v)
+    return c(item)

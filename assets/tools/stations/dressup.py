@@ -11,12 +11,12 @@ the station draws them (design points, 640 x 1136):
 """
 from artkit import character as ch
 from artkit import cut
-from artkit.svg import Ids
+from artkit.style import c
+from artkit.svg import Ids, STATION as svg
 
 from . import body as B
 from . import jewellery as J
-from . import svg, thumbs
-from .colour import c
+from . import thumbs
 
 POSE = "dressup"
 FACE = ((319.0, 883.0), 0.9)
@@ -50,8 +50,8 @@ def _at_figure(local, point, mirror=False, zoom=1.0):
     x, y = point
     k = FIG_PER_UNIT * zoom
     sx = -k if mirror else k
-    return (f'<g transform="translate({svg.fmt(x)} {svg.fmt(y)}) scale({svg.fmt(sx)} '
-            f'{svg.fmt(k)})">{local}</g>')
+    return (f'<g transform="translate({svg.num(x)} {svg.num(y)}) scale({svg.num(sx)} '
+            f'{svg.num(k)})">{local}</g>')
 
 
 def _box_pts_local(box, point, mirror=False, zoom=1.0):
@@ -89,18 +89,18 @@ NECK_POINT = B.to_figure(B.NECK_BASE)  # design point where a choker rests
 
 
 def necklace_image(n):
-    d = svg.Defs("j")
+    d = svg.defs("j")
     local, box = J.necklace(d, n)
     x, y = NECK_POINT
     k = PX_PER_UNIT
-    frag = (f'<g transform="translate({svg.fmt(x)} {svg.fmt(y)}) scale({svg.fmt(k)} '
-            f'{svg.fmt(-k)})">{local}</g>')
+    frag = (f'<g transform="translate({svg.num(x)} {svg.num(y)}) scale({svg.num(k)} '
+            f'{svg.num(-k)})">{local}</g>')
     pts = [(x + px * k, y - py * k) for px, py in cut.box_points(box)]
     return _fit_layer(frag, d.text(), pts, *NECKLACE, pose=cut.DESIGN)
 
 
 def earring_image(n):
-    d = svg.Defs("j")
+    d = svg.defs("j")
     local, box = J.earring(d, n)
     left = ch.POINTS["earlobe_l"]
     right = ch.POINTS["earlobe_r"]
@@ -122,7 +122,7 @@ def bindi_zoom(box):
 
 
 def bindi_image(n):
-    d = svg.Defs("j")
+    d = svg.defs("j")
     local, box = J.bindi(d, n)
     pt = ch.POINTS["bindi"]
     z = bindi_zoom(box)
@@ -134,7 +134,7 @@ def tika_point():
 
 
 def tika_image(n):
-    d = svg.Defs("j")
+    d = svg.defs("j")
     local, box = J.tika(d, n)
     pt = tika_point()
     return _fit_layer(_at_figure(local, pt), d.text(), _box_pts_local(box, pt), *TIKA)
@@ -148,7 +148,7 @@ def _nose_ear_local():
 
 
 def nosering_image(n):
-    d = svg.Defs("j")
+    d = svg.defs("j")
     local, box = J.nosering(d, n, ear=_nose_ear_local())
     pt = ch.POINTS["nostril_r"]
     return _fit_layer(_at_figure(local, pt), d.text(), _box_pts_local(box, pt), *NOSERING)
@@ -160,13 +160,13 @@ LATKAN_KNOT_DY = 26.0  # the knot sits this many design px above the canvas cent
 def latkan_image(n):
     """Drawn around the canvas centre; each dress puts its cord end where the
     station moves the tassel for that dress (plus LATKAN_KNOT_DY)."""
-    d = svg.Defs("j")
+    d = svg.defs("j")
     local, box = J.latkan(d, n)
     place = (0.0, 0.0)
     k = PX_PER_UNIT
     # local (0,0) is the knot; hang it from (0, +LATKAN_KNOT_DY) in design units
-    frag = (f'<g transform="translate(0 {svg.fmt(LATKAN_KNOT_DY)}) scale({svg.fmt(k)} '
-            f'{svg.fmt(-k)})">{local}</g>')
+    frag = (f'<g transform="translate(0 {svg.num(LATKAN_KNOT_DY)}) scale({svg.num(k)} '
+            f'{svg.num(-k)})">{local}</g>')
     pts = [(px * k, LATKAN_KNOT_DY - py * k) for px, py in cut.box_points(box)]
     return _fit_layer(frag, d.text(), pts, place, LATKAN_SCALE, pose=cut.DESIGN)
 
@@ -207,14 +207,14 @@ def _on_her_face(d, family, n):
 
 
 def jewel_thumb(family, n):
-    d = svg.Defs("j")
+    d = svg.defs("j")
     fill = 0.8
     if family == "earring":
         local, box = J.earring(d, n)
         w = box[2] - box[0]
         gap = w * 0.35
-        frag = (svg.group(local, transform=f"translate({svg.fmt(-(box[2] + gap))} 0)")
-                + svg.group(local, transform=f"translate({svg.fmt(box[2] + gap)} 0) scale(-1 1)"))
+        frag = (svg.group(local, transform=f"translate({svg.num(-(box[2] + gap))} 0)")
+                + svg.group(local, transform=f"translate({svg.num(box[2] + gap)} 0) scale(-1 1)"))
         box = (-(box[2] + gap) + box[0], box[1], box[2] + gap - box[0], box[3])
     elif family in FACE_CROPS:
         frag, box = _on_her_face(d, family, n)

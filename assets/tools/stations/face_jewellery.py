@@ -2,9 +2,10 @@
 the bindi point), tikas (from the parting) and nose rings (from the nostril wing)."""
 import math
 
+from artkit.style import c, darken
+from artkit.svg import STATION as svg
+
 from . import materials as m
-from . import svg
-from .colour import c, shade
 from .jewel_kit import TABLE, Piece, bell, flower, svg_circle_pts
 
 
@@ -16,31 +17,31 @@ def bindi(d, n):
     p = Piece(d)
     st = item["style"]
     col = c(item["colour"]) if item["colour"] != "white" else "#FFFFFF"
-    edge = shade(col, 0.35) if item["colour"] != "white" else "#B8B0C8"
+    edge = darken(col, 0.35) if item["colour"] != "white" else "#B8B0C8"
     glint = svg.circle(-0.7, -0.8, 0.55, fill="#FFFFFF", opacity=0.7)
     if st == "dot":
-        p.shape(svg.smooth_d(svg_circle_pts(0, 0, 2.8)), [(-2.8, -2.8), (2.8, 2.8)], col, edge, 0.5)
+        p.shape(svg.smooth(svg_circle_pts(0, 0, 2.8)), [(-2.8, -2.8), (2.8, 2.8)], col, edge, 0.5)
         p.raw(glint)
     elif st == "tear":
         p.shape("M0,-3.8 C1.4,-1.5 2.5,0 2.5,1.4 A2.5,2.5 0 0 1 -2.5,1.4 C-2.5,0 -1.4,-1.5 0,-3.8 Z",
                 [(-2.5, -3.8), (2.5, 3.9)], col, edge, 0.5)
         p.raw(glint)
     elif st == "dot_ring":
-        p.shape(svg.smooth_d(svg_circle_pts(0, 0, 2.2)), [(-2.2, -2.2), (2.2, 2.2)], col, edge, 0.5)
+        p.shape(svg.smooth(svg_circle_pts(0, 0, 2.2)), [(-2.2, -2.2), (2.2, 2.2)], col, edge, 0.5)
         for i in range(8):
             a = 2 * math.pi * i / 8
             p.gold_bead(3.6 * math.cos(a), 3.6 * math.sin(a), 0.6)
     elif st == "flower":
         for i in range(5):
             a = 2 * math.pi * i / 5 - math.pi / 2
-            p.shape(svg.smooth_d(svg_circle_pts(2.3 * math.cos(a), 2.3 * math.sin(a), 1.3)),
+            p.shape(svg.smooth(svg_circle_pts(2.3 * math.cos(a), 2.3 * math.sin(a), 1.3)),
                     [(2.3 * math.cos(a) - 1.3, 2.3 * math.sin(a) - 1.3),
                      (2.3 * math.cos(a) + 1.3, 2.3 * math.sin(a) + 1.3)], col, edge, 0.4)
         p.gold_bead(0, 0, 1.1)
     elif st == "crescent":
         p.shape("M-3.6,-1.8 A3.8,3.8 0 0 0 3.6,-1.8 A3.2,2.8 0 0 1 -3.6,-1.8 Z",
                 [(-3.6, -1.8), (3.6, 2.0)], m.gold(d), m.gold_edge(), 0.4)
-        p.shape(svg.smooth_d(svg_circle_pts(0, -2.6, 1.5)), [(-1.5, -4.1), (1.5, -1.1)], col, edge, 0.4)
+        p.shape(svg.smooth(svg_circle_pts(0, -2.6, 1.5)), [(-1.5, -4.1), (1.5, -1.1)], col, edge, 0.4)
     elif st == "cluster":
         p.stone(0, 0, 1.5, "white", bezel=False)
         for i in range(6):
@@ -60,13 +61,13 @@ def bindi(d, n):
             if r < 1:
                 p.gold_bead(0, y, r)
             else:
-                p.shape(svg.smooth_d(svg_circle_pts(0, y, r)), [(-r, y - r), (r, y + r)], col, edge, 0.4)
+                p.shape(svg.smooth(svg_circle_pts(0, y, r)), [(-r, y - r), (r, y + r)], col, edge, 0.4)
     elif st == "arch":
         p.shape("M-3.4,1.6 Q-3.4,-3.4 0,-3.6 Q3.4,-3.4 3.4,1.6", [(-3.6, -3.8), (3.6, 1.8)], "none",
                 c("gold_dark"), 1.2)
         p.raw(svg.path("M-3.4,1.6 Q-3.4,-3.4 0,-3.6 Q3.4,-3.4 3.4,1.6", fill="none",
                        stroke=c("gold_light"), stroke_width=0.5))
-        p.shape(svg.smooth_d(svg_circle_pts(0, 0.6, 1.6)), [(-1.6, -1), (1.6, 2.2)], col, edge, 0.4)
+        p.shape(svg.smooth(svg_circle_pts(0, 0.6, 1.6)), [(-1.6, -1), (1.6, 2.2)], col, edge, 0.4)
     else:
         raise ValueError(f"unknown bindi style {st}")
     return p.result()
@@ -102,8 +103,8 @@ def tika(d, n, reach=12.0):
             a = 2 * math.pi * i / 6
             p.raw(svg.ellipse(2.6 * math.cos(a), y + 2.6 * math.sin(a), 1.9, 1.2, fill=m.gold(d),
                               stroke=m.gold_edge(), stroke_width=0.5,
-                              transform=f"rotate({svg.fmt(math.degrees(a))} {svg.fmt(2.6 * math.cos(a))} "
-                                        f"{svg.fmt(y + 2.6 * math.sin(a))})"),
+                              transform=f"rotate({svg.num(math.degrees(a))} {svg.num(2.6 * math.cos(a))} "
+                                        f"{svg.num(y + 2.6 * math.sin(a))})"),
                   [(-4.6, y - 4.6), (4.6, y + 4.6)])
         p.stone(0, y, 1.6, stone, bezel=False)
         p.pearl(0, y + 5.8, 1.0)

@@ -12,10 +12,10 @@ import os
 
 from artkit import character as ch
 from artkit import cut
-from artkit.svg import Ids
+from artkit.style import c, darken, tint
+from artkit.svg import Ids, STATION as svg
 
-from . import svg, thumbs
-from .colour import c, shade, tint
+from . import thumbs
 
 _DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "stations",
                      "hair.json")
@@ -30,11 +30,11 @@ CANVAS_BOX = (-430.0, -280.0, 430.0, 1500.0)
 
 HAIR = c("hair")
 SHEEN = c("hair_sheen")
-LINE = shade(HAIR, 0.5)
+LINE = darken(HAIR, 0.5)
 
 
 def _paint(d):
-    return d.lin([(0, SHEEN), (0.45, HAIR), (1, shade(HAIR, 0.4))], 0, 0, 1, 1)
+    return d.lin([(0, SHEEN), (0.45, HAIR), (1, darken(HAIR, 0.4))], 0, 0, 1, 1)
 
 
 def _strokes(d_list, width=7):
@@ -54,8 +54,8 @@ def _cap(d, parting_x=20.0):
              (178, -118), (140, -184), (70, -206), (px, -230)]
     left = [(px, TOP), (px, -230), (-50, -208), (-130, -190), (-176, -130), (-190, -30), (-204, 40),
             (-218, -20), (-226, -120), (-194, -220), (-100, TOP + 8)]
-    out = svg.path(svg.smooth_d(right, tension=0.85), fill=_paint(d), stroke=LINE, stroke_width=2)
-    out += svg.path(svg.smooth_d(left, tension=0.85), fill=_paint(d), stroke=LINE, stroke_width=2)
+    out = svg.path(svg.smooth(right, tension=1.7), fill=_paint(d), stroke=LINE, stroke_width=2)
+    out += svg.path(svg.smooth(left, tension=1.7), fill=_paint(d), stroke=LINE, stroke_width=2)
     out += _strokes([f"M{px - 40},{TOP + 16} C-110,{TOP + 30} -170,-200 -196,-120",
                      f"M{px + 40},{TOP + 14} C130,{TOP + 30} 180,-210 200,-150"])
     return out
@@ -88,7 +88,7 @@ def _braid(d, pts, width=46.0):
             side = -1 if (i * n + k) % 2 else 1
             out.append(svg.ellipse(x + side * w * 0.18, y, w * 0.55, w * 0.42, fill=_paint(d),
                                    stroke=LINE, stroke_width=2,
-                                   transform=f"rotate({side * 28} {svg.fmt(x)} {svg.fmt(y)})"))
+                                   transform=f"rotate({side * 28} {svg.num(x)} {svg.num(y)})"))
     x, y = pts[-1]
     out.append(svg.path(f"M{x - 12},{y} L{x - 18},{y + 60} L{x + 18},{y + 60} L{x + 12},{y} Z",
                         fill=_paint(d), stroke=LINE, stroke_width=2))
@@ -106,7 +106,7 @@ def _flowers(kind, x, y, r):
                                   stroke="#D9D2CC", stroke_width=1.5))
         out.append(svg.circle(x, y, r * 0.3, fill=c("gold_light")))
     elif kind == "rose":
-        out.append(svg.circle(x, y, r, fill=c("bridal_red"), stroke=shade(c("bridal_red"), 0.3),
+        out.append(svg.circle(x, y, r, fill=c("bridal_red"), stroke=darken(c("bridal_red"), 0.3),
                               stroke_width=2))
         out.append(svg.path(f"M{x - r * 0.6},{y} A{r * 0.6},{r * 0.6} 0 1 1 {x + r * 0.4},{y + r * 0.3}",
                             fill="none", stroke=tint(c("bridal_red"), 0.3), stroke_width=3))
@@ -116,7 +116,7 @@ def _flowers(kind, x, y, r):
         for i in range(10):
             a = 2 * math.pi * i / 10
             out.append(svg.circle(x + r * 0.55 * math.cos(a), y + r * 0.55 * math.sin(a), r * 0.45,
-                                  fill=c("marigold"), stroke=shade(c("marigold"), 0.3), stroke_width=1.2))
+                                  fill=c("marigold"), stroke=darken(c("marigold"), 0.3), stroke_width=1.2))
         out.append(svg.circle(x, y, r * 0.4, fill=c("saffron")))
     return "".join(out)
 
@@ -135,7 +135,7 @@ def _wavy_lock(d, side, top, bottom, inner, width, waves):
         edge_out.append((side * (x + w), y))
     tip = (side * (inner + 40 + width * 0.3), bottom + 30)
     pts = edge_in + [tip] + edge_out[::-1]
-    out = svg.path(svg.smooth_d(pts, tension=0.5), fill=_paint(d), stroke=LINE, stroke_width=2)
+    out = svg.path(svg.smooth(pts, tension=1.0), fill=_paint(d), stroke=LINE, stroke_width=2)
     sheen = " ".join(f"{side * (x + width * 0.35 * (1 - 0.45 * i / n)):.1f},{y:.1f}"
                      for i, (x, y) in enumerate((abs(px), py) for px, py in edge_in) if i % 3 == 0)
     out += _strokes([f"M{sheen.split(' ')[0]} L{' '.join(sheen.split(' ')[1:])}"], width=5)
@@ -144,11 +144,11 @@ def _wavy_lock(d, side, top, bottom, inner, width, waves):
 
 def _scalloped(pts, side):
     """A closed outline through pts whose edge bulges outward in small arcs, like curls."""
-    d_ = [f"M{svg.fmt(pts[0][0])},{svg.fmt(pts[0][1])}"]
+    d_ = [f"M{svg.num(pts[0][0])},{svg.num(pts[0][1])}"]
     sweep = 1 if side > 0 else 0
     for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
         r = math.hypot(x1 - x0, y1 - y0) * 0.62
-        d_.append(f"A{svg.fmt(r)},{svg.fmt(r)} 0 0 {sweep} {svg.fmt(x1)},{svg.fmt(y1)}")
+        d_.append(f"A{svg.num(r)},{svg.num(r)} 0 0 {sweep} {svg.num(x1)},{svg.num(y1)}")
     d_.append("Z")
     return " ".join(d_)
 
@@ -170,7 +170,7 @@ def style_fragment(d, n):
     back = []    # behind her: masked by the face and body
     front = []   # in front of her shoulders
     if st == "low_bun":
-        back.append(svg.path(svg.smooth_d([(-226, -80), (-250, 120), (-200, 300), (200, 300), (250, 120),
+        back.append(svg.path(svg.smooth([(-226, -80), (-250, 120), (-200, 300), (200, 300), (250, 120),
                                            (226, -80)]), fill=_paint(d), stroke=LINE, stroke_width=2))
         # the chignon sits at the nape, its flowers below and outside the ear drop
         front.append(svg.circle(-246, 290, 84, fill=_paint(d), stroke=LINE, stroke_width=2))
@@ -178,31 +178,31 @@ def style_fragment(d, n):
         front.append(_gajra(-316, 232, -196, 376, 8, 13))
         front.append(_flowers("rose", -318, 300, 22))
     elif st == "side_braid":
-        back.append(svg.path(svg.smooth_d([(-226, -80), (-244, 160), (-180, 300), (180, 300), (250, 100),
+        back.append(svg.path(svg.smooth([(-226, -80), (-244, 160), (-180, 300), (180, 300), (250, 100),
                                            (226, -80)]), fill=_paint(d), stroke=LINE, stroke_width=2))
         front.append(_braid(d, [(214, 120), (262, 420), (262, 800), (236, 1150)], 56))
         front.append(_flowers("jasmine", 262, 262, 22))
     elif st == "open_waves":
-        back.append(svg.path(svg.smooth_d([(-226, -90), (-268, 150), (-300, 420), (-250, 520), (-180, 470),
+        back.append(svg.path(svg.smooth([(-226, -90), (-268, 150), (-300, 420), (-250, 520), (-180, 470),
                                            (180, 470), (250, 520), (300, 420), (268, 150), (226, -90)],
-                                          tension=0.6), fill=_paint(d), stroke=LINE, stroke_width=2))
+                                          tension=1.2), fill=_paint(d), stroke=LINE, stroke_width=2))
         # long waves falling in front of both shoulders, outside the face and the necklace
         for side in (-1, 1):
             front.append(_wavy_lock(d, side, top=-60, bottom=820, inner=204, width=74, waves=4))
     elif st == "half_up":
-        back.append(svg.path(svg.smooth_d([(-226, -90), (-262, 150), (-290, 440), (-230, 500), (230, 500),
-                                           (290, 440), (262, 150), (226, -90)], tension=0.6),
+        back.append(svg.path(svg.smooth([(-226, -90), (-262, 150), (-290, 440), (-230, 500), (230, 500),
+                                           (290, 440), (262, 150), (226, -90)], tension=1.2),
                              fill=_paint(d), stroke=LINE, stroke_width=2))
         front.append(_flowers("marigold", 200, -196, 30))
         front.append(svg.rect(-214, -150, 40, 12, rx=5, fill=c("gold"), stroke=c("gold_dark"),
                               stroke_width=2, transform="rotate(-60 -194 -144)"))
     elif st == "two_braids":
-        back.append(svg.path(svg.smooth_d([(-226, -80), (-244, 140), (-200, 280), (200, 280), (244, 140),
+        back.append(svg.path(svg.smooth([(-226, -80), (-244, 140), (-200, 280), (200, 280), (244, 140),
                                            (226, -80)]), fill=_paint(d), stroke=LINE, stroke_width=2))
         front.append(_braid(d, [(-214, 110), (-262, 420), (-260, 820)], 48))
         front.append(_braid(d, [(214, 110), (262, 420), (260, 820)], 48))
     elif st == "side_bun":
-        back.append(svg.path(svg.smooth_d([(-226, -80), (-244, 120), (-190, 260), (190, 260), (244, 120),
+        back.append(svg.path(svg.smooth([(-226, -80), (-244, 120), (-190, 260), (190, 260), (244, 120),
                                            (226, -80)]), fill=_paint(d), stroke=LINE, stroke_width=2))
         front.append(svg.circle(236, -120, 74, fill=_paint(d), stroke=LINE, stroke_width=2))
         front.append(_strokes(["M190,-150 C220,-190 270,-180 290,-130", "M180,-100 C220,-130 270,-110 300,-80"]))
@@ -220,15 +220,15 @@ def style_fragment(d, n):
                                      opacity=0.85))
         front.append(_flowers("rose", -206, -186, 24))
     elif st == "side_swept":
-        back.append(svg.path(svg.smooth_d([(-226, -90), (-250, 150), (-200, 300), (200, 300), (244, 140),
+        back.append(svg.path(svg.smooth([(-226, -90), (-250, 150), (-200, 300), (200, 300), (244, 140),
                                            (226, -90)]), fill=_paint(d), stroke=LINE, stroke_width=2))
-        front.append(svg.path(svg.smooth_d([(-210, 40), (-250, 250), (-236, 500), (-300, 800),
+        front.append(svg.path(svg.smooth([(-210, 40), (-250, 250), (-236, 500), (-300, 800),
                                             (-250, 1000), (-210, 900), (-210, 700), (-170, 480),
-                                            (-190, 250)], tension=0.6),
+                                            (-190, 250)], tension=1.2),
                               fill=_paint(d), stroke=LINE, stroke_width=2))
         front.append(_strokes(["M-226,150 C-250,350 -220,550 -270,850"]))
     elif st == "crown_braid":
-        back.append(svg.path(svg.smooth_d([(-226, -80), (-244, 140), (-200, 280), (200, 280), (244, 140),
+        back.append(svg.path(svg.smooth([(-226, -80), (-244, 140), (-200, 280), (200, 280), (244, 140),
                                            (226, -80)]), fill=_paint(d), stroke=LINE, stroke_width=2))
         for i in range(11):
             a = math.pi * (1.08 + 0.84 * i / 10)
@@ -238,10 +238,10 @@ def style_fragment(d, n):
         front.append(svg.circle(246, 290, 70, fill=_paint(d), stroke=LINE, stroke_width=2))
         front.append(_gajra(192, 246, 302, 352, 6, 12))
     elif st == "ponytail":
-        back.append(svg.path(svg.smooth_d([(-226, -80), (-244, 140), (-200, 280), (200, 280), (244, 140),
+        back.append(svg.path(svg.smooth([(-226, -80), (-244, 140), (-200, 280), (200, 280), (244, 140),
                                            (226, -80)]), fill=_paint(d), stroke=LINE, stroke_width=2))
-        front.append(svg.path(svg.smooth_d([(200, -120), (290, 60), (300, 360), (330, 700), (280, 760),
-                                            (250, 500), (230, 250), (190, 40)], tension=0.6),
+        front.append(svg.path(svg.smooth([(200, -120), (290, 60), (300, 360), (330, 700), (280, 760),
+                                            (250, 500), (230, 250), (190, 40)], tension=1.2),
                               fill=_paint(d), stroke=LINE, stroke_width=2))
         front.append(_flowers("jasmine", 226, -120, 20))
         front.append(_flowers("marigold", 252, -70, 18))
@@ -254,7 +254,7 @@ def style_fragment(d, n):
 
 
 def hair_image(n):
-    d = svg.Defs("r")
+    d = svg.defs("r")
     frag = style_fragment(d, n)
     size = cut.fit(cut.box_points(CANVAS_BOX), PLACE, SCALE, pose=POSE)
     return cut.layer(frag, PLACE, SCALE, size, pose=POSE, defs=d.text())
@@ -262,7 +262,7 @@ def hair_image(n):
 
 def hair_thumb(n):
     ids = Ids("h")
-    d = svg.Defs("r")
+    d = svg.defs("r")
     head = ch.neck_shoulders(ids) + ch.head(ids, brow=True, blush=True) + ch.eyes_open(ids)
     content = head + style_fragment(d, n)
     return thumbs.tile_image(thumbs.DRESSUP_TILE, content, (-400, -290, 400, 400), d, fill=1.0,

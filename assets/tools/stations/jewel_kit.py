@@ -9,9 +9,10 @@ import json
 import math
 import os
 
+from artkit.style import c, darken, tint
+from artkit.svg import STATION as svg
+
 from . import materials as m
-from . import svg
-from .colour import c, shade, tint
 
 _DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "stations",
                      "jewellery.json")
@@ -69,11 +70,11 @@ class Piece:
 
     def drop(self, x, y, w, h, name, cap=True):
         """A teardrop hanging from (x, y), h long."""
-        d = (f"M{svg.fmt(x)},{svg.fmt(y)} C{svg.fmt(x + w * 0.25)},{svg.fmt(y + h * 0.35)} "
-             f"{svg.fmt(x + w * 0.5)},{svg.fmt(y + h * 0.55)} {svg.fmt(x + w * 0.5)},{svg.fmt(y + h * 0.72)} "
-             f"A{svg.fmt(w * 0.5)},{svg.fmt(h * 0.28)} 0 0 1 {svg.fmt(x - w * 0.5)},{svg.fmt(y + h * 0.72)} "
-             f"C{svg.fmt(x - w * 0.5)},{svg.fmt(y + h * 0.55)} {svg.fmt(x - w * 0.25)},{svg.fmt(y + h * 0.35)} "
-             f"{svg.fmt(x)},{svg.fmt(y)} Z")
+        d = (f"M{svg.num(x)},{svg.num(y)} C{svg.num(x + w * 0.25)},{svg.num(y + h * 0.35)} "
+             f"{svg.num(x + w * 0.5)},{svg.num(y + h * 0.55)} {svg.num(x + w * 0.5)},{svg.num(y + h * 0.72)} "
+             f"A{svg.num(w * 0.5)},{svg.num(h * 0.28)} 0 0 1 {svg.num(x - w * 0.5)},{svg.num(y + h * 0.72)} "
+             f"C{svg.num(x - w * 0.5)},{svg.num(y + h * 0.55)} {svg.num(x - w * 0.25)},{svg.num(y + h * 0.35)} "
+             f"{svg.num(x)},{svg.num(y)} Z")
         fill = m.pearl(self.d) if name == "pearl" else m.gem(self.d, name)
         edge = m.pearl_edge() if name == "pearl" else m.gem_edge(name)
         self.parts.append(svg.path(d, fill=fill, stroke=edge, stroke_width=LW * 0.5))
@@ -94,7 +95,7 @@ class Piece:
                 self.gold_bead(x, y, r)
 
     def line(self, pts, width, colour=None):
-        self.parts.append(svg.path(svg.poly_d(pts, closed=False), fill="none",
+        self.parts.append(svg.path(svg.poly(pts, close=False), fill="none",
                                    stroke=colour or c("gold"), stroke_width=width,
                                    stroke_linecap="round", stroke_linejoin="round"))
         for x, y in pts:
@@ -149,9 +150,9 @@ def flower(p, x, y, r, petal, centre, n=6):
 def bell(p, d, x, y, w):
     """A little gold bell (jhumka dome) hanging from (x, y)."""
     h = w * 0.9
-    dome = (f"M{svg.fmt(x - w / 2)},{svg.fmt(y + h)} Q{svg.fmt(x - w / 2)},{svg.fmt(y)} "
-            f"{svg.fmt(x)},{svg.fmt(y)} Q{svg.fmt(x + w / 2)},{svg.fmt(y)} {svg.fmt(x + w / 2)},"
-            f"{svg.fmt(y + h)} Z")
+    dome = (f"M{svg.num(x - w / 2)},{svg.num(y + h)} Q{svg.num(x - w / 2)},{svg.num(y)} "
+            f"{svg.num(x)},{svg.num(y)} Q{svg.num(x + w / 2)},{svg.num(y)} {svg.num(x + w / 2)},"
+            f"{svg.num(y + h)} Z")
     p.shape(dome, [(x - w / 2, y), (x + w / 2, y + h)], m.gold(d), m.gold_edge(), LW * 0.6)
     p.pearl(x, y + h + w * 0.18, w * 0.17)
 
@@ -171,16 +172,16 @@ def tassel(p, d, x, y, length, silk, cap="dome", width=7.0):
         p.gold_bead(x, y, width * 0.32)
         y += width * 0.3
     w = width
-    body = (f"M{svg.fmt(x - w * 0.35)},{svg.fmt(y)} L{svg.fmt(x + w * 0.35)},{svg.fmt(y)} "
-            f"L{svg.fmt(x + w * 0.55)},{svg.fmt(y + length)} Q{svg.fmt(x)},{svg.fmt(y + length + 2)} "
-            f"{svg.fmt(x - w * 0.55)},{svg.fmt(y + length)} Z")
+    body = (f"M{svg.num(x - w * 0.35)},{svg.num(y)} L{svg.num(x + w * 0.35)},{svg.num(y)} "
+            f"L{svg.num(x + w * 0.55)},{svg.num(y + length)} Q{svg.num(x)},{svg.num(y + length + 2)} "
+            f"{svg.num(x - w * 0.55)},{svg.num(y + length)} Z")
     p.shape(body, [(x - w * 0.55, y), (x + w * 0.55, y + length + 1.5)],
-            d.lin([(0, tint(col, 0.3)), (0.5, col), (1, shade(col, 0.3))], 0, 0, 1, 0),
-            shade(col, 0.35), 0.5)
+            d.lin([(0, tint(col, 0.3)), (0.5, col), (1, darken(col, 0.3))], 0, 0, 1, 0),
+            darken(col, 0.35), 0.5)
     for i in range(5):
         fx = x - w * 0.3 + i * w * 0.15
-        p.raw(svg.path(f"M{svg.fmt(fx)},{svg.fmt(y + 2)} L{svg.fmt(fx + (fx - x) * 0.25)},"
-                       f"{svg.fmt(y + length - 0.5)}", stroke=shade(col, 0.3), stroke_width=0.35,
+        p.raw(svg.path(f"M{svg.num(fx)},{svg.num(y + 2)} L{svg.num(fx + (fx - x) * 0.25)},"
+                       f"{svg.num(y + length - 0.5)}", stroke=darken(col, 0.3), stroke_width=0.35,
                        opacity=0.7))
     p.raw(svg.rect(x - w * 0.4, y + 0.4, w * 0.8, 1.4, fill=c("gold"), stroke=c("gold_dark"),
                    stroke_width=0.3))

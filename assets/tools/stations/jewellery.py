@@ -9,9 +9,10 @@ lobe, bindi centre, hair parting, nostril, waist).  Every function returns
 """
 import math
 
+from artkit.style import c, darken, tint
+from artkit.svg import STATION as svg
+
 from . import materials as m
-from . import svg
-from .colour import c, shade, tint
 from .face_jewellery import bindi, nosering, tika  # noqa: F401  (so every family is reached from here)
 from .jewel_kit import LW, TABLE, Piece, bell, curve, flower, resample, tassel
 
@@ -46,7 +47,7 @@ def necklace(d, n):
     elif st == "collar":
         outer = curve(26, 20, -6)
         inner = curve(21, 7, -6)
-        dpath = svg.poly_d(outer + inner[::-1])
+        dpath = svg.poly(outer + inner[::-1])
         p.shape(dpath, outer + inner, m.gold(d), m.gold_edge())
         for k, dep in ((0, 11), (1, 16)):
             for x, y in resample(curve(23.5 + k, dep, -6), 4.2)[1:-1]:
@@ -80,14 +81,14 @@ def necklace(d, n):
             px, py = cx + 5 * math.cos(rad), cy + 5 * math.sin(rad) + 4
             p.raw(svg.ellipse(px, py, 2.2, 4.6, fill=m.gold(d), stroke=m.gold_edge(),
                               stroke_width=LW * 0.6,
-                              transform=f"rotate({a} {svg.fmt(px)} {svg.fmt(py)})"),
+                              transform=f"rotate({a} {svg.num(px)} {svg.num(py)})"),
                   [(px - 4, py - 4), (px + 4, py + 4)])
         p.stone(cx, cy + 4, 2.3, stone)
         p.drop(cx, cy + 8, 4, 8, drop)
     elif st == "pearl_long":
         p.chain(curve(26, 54, -6), 1.0, kind="pearl")
         p.chain(curve(22, 8, -6), 1.0, kind="pearl")
-        p.raw(svg.path(svg.smooth_d([(0, 50), (5, 56), (0, 64), (-5, 56)]), fill=m.gold(d),
+        p.raw(svg.path(svg.smooth([(0, 50), (5, 56), (0, 64), (-5, 56)]), fill=m.gold(d),
                        stroke=m.gold_edge(), stroke_width=LW), [(-5, 50), (5, 64)])
         p.stone(0, 57, 2.3, stone, bezel=False)
         for x in (-3.5, 0, 3.5):
@@ -200,10 +201,10 @@ def latkan(d, n):
     if st in ("triple", "triple_mixed"):
         silks = [silk, silk, silk] if st == "triple" else ["bridal_red", "emerald", "marigold"]
         for dx, ln, s in ((-5, 40, silks[0]), (0, 48, silks[1]), (5, 40, silks[2])):
-            p.line([(0, 0), (dx, 14)], 0.9, shade(c(s), 0.2))
+            p.line([(0, 0), (dx, 14)], 0.9, darken(c(s), 0.2))
             tassel(p, d, dx, 14, ln - 14, s, cap="bead")
     elif st == "single":
-        p.line([(0, 0), (0, 12)], 1.1, shade(c(silk), 0.25))
+        p.line([(0, 0), (0, 12)], 1.1, darken(c(silk), 0.25))
         p.chain([(0, 6), (0, 14)], 1.2)
         tassel(p, d, 0, 15, 36, silk, cap="dome")
     elif st == "pearls":
@@ -216,18 +217,18 @@ def latkan(d, n):
         bell(p, d, 0, 10, 10)
         tassel(p, d, 0, 20, 28, silk, cap=None, width=8)
     elif st == "pompom":
-        p.line([(0, 0), (0, 18)], 1.0, shade(c(silk), 0.25))
+        p.line([(0, 0), (0, 18)], 1.0, darken(c(silk), 0.25))
         p.chain([(0, 4), (0, 18)], 1.1)
         col = c(silk)
         for i in range(14):
             a = 2 * math.pi * i / 14
             p.raw(svg.circle(5.5 * math.cos(a), 27 + 5.5 * math.sin(a), 3.4, fill=tint(col, 0.15 * (i % 3)),
-                             stroke=shade(col, 0.3), stroke_width=0.4))
+                             stroke=darken(col, 0.3), stroke_width=0.4))
         p.raw(svg.circle(0, 27, 5.2, fill=col))
         p.box.add(0, 27, 9)
         tassel(p, d, 0, 35, 18, silk, cap=None, width=5)
     elif st == "mirrors":
-        p.line([(0, 0), (0, 14)], 1.0, shade(c(silk), 0.25))
+        p.line([(0, 0), (0, 14)], 1.0, darken(c(silk), 0.25))
         for y in (6, 12):
             p.raw(svg.circle(0, y, 2.4, fill="#E9EEF4", stroke=c("gold_dark"), stroke_width=0.8),
                   [(-2.4, y - 2.4), (2.4, y + 2.4)])
@@ -241,7 +242,7 @@ def latkan(d, n):
                 p.stone(0, y, 1.4, gname, bezel=False)
         tassel(p, d, 0, 19, 32, silk, cap="dome")
     elif st == "coins":
-        p.line([(0, 0), (0, 14)], 1.0, shade(c(silk), 0.25))
+        p.line([(0, 0), (0, 14)], 1.0, darken(c(silk), 0.25))
         tassel(p, d, 0, 14, 34, silk, cap="dome")
         for x, y in ((-5, 26), (5, 26), (-3, 36), (3, 36), (0, 46)):
             p.raw(svg.circle(x, y, 2.0, fill=m.gold(d), stroke=m.gold_edge(), stroke_width=0.5))

@@ -12,10 +12,10 @@ her face at every window size.  The station's layers (figure points, scales):
 """
 from artkit import character as ch
 from artkit import cut
-from artkit.svg import Ids
+from artkit.style import c, darken, mix, tint
+from artkit.svg import Ids, STATION as svg
 
-from . import svg, thumbs
-from .colour import c, mix, shade, tint
+from . import thumbs
 from .makeup_eyes import iris_fragment, lash_fragment, liner_fragment, shadow_fragment
 from .makeup_face import blush_fragment, brow_fragment, lips_fragment
 
@@ -52,13 +52,13 @@ def _eye_whites():
     out = []
     for side in ("l", "r"):
         op = ch.eye_opening(side)
-        out.append(svg.path(op, fill=c("eye_white"), stroke=shade(c("skin_shadow"), 0.2),
+        out.append(svg.path(op, fill=c("eye_white"), stroke=darken(c("skin_shadow"), 0.2),
                             stroke_width=1.5))
         cx = ch.POINTS["eye_" + side][0]
         o = 1 if side == "r" else -1
         out.append(svg.path(
-            f"M{svg.fmt(cx - o * 40)},-30 C{svg.fmt(cx - o * 10)},-50 {svg.fmt(cx + o * 32)},-48 "
-            f"{svg.fmt(cx + o * 52)},-22", fill="none", stroke=c("skin_shadow"), stroke_width=2.2,
+            f"M{svg.num(cx - o * 40)},-30 C{svg.num(cx - o * 10)},-50 {svg.num(cx + o * 32)},-48 "
+            f"{svg.num(cx + o * 52)},-22", fill="none", stroke=c("skin_shadow"), stroke_width=2.2,
             stroke_linecap="round", opacity=0.75))
     return "".join(out)
 
@@ -67,7 +67,7 @@ def _robe(d):
     """A satin make-up robe over her shoulders, V-necked, with a gold border."""
     base = c("rani_pink")
     fill = d.lin([(0, tint(base, 0.55)), (0.6, tint(base, 0.3)), (1, tint(base, 0.1))], 0, 0, 1, 1)
-    edge = shade(base, 0.25)
+    edge = darken(base, 0.25)
     # the outer edge runs outside her shoulders' outline (which reaches x 352 and bulges a
     # little beyond it), so no skin shows beside the robe
     left = [(-150, 466), (-272, 486), (-356, 540), (-384, 680), (-390, 900), (-392, 1500),
@@ -78,7 +78,7 @@ def _robe(d):
                       stroke=mix(c("ivory"), c("gold_dark"), 0.3), stroke_width=2)]
     for sx in (1, -1):
         pts = [(sx * x, y) for x, y in left]
-        parts.append(svg.path(svg.smooth_d(pts, tension=0.35), fill=fill, stroke=edge,
+        parts.append(svg.path(svg.smooth(pts, tension=0.7), fill=fill, stroke=edge,
                               stroke_width=2.5, stroke_linejoin="round"))
     border = "M-150,470 C-110,560 -50,690 -8,800 M150,470 C110,560 50,690 8,800"
     parts.append(svg.path(border, fill="none", stroke=c("gold_dark"), stroke_width=16,
@@ -103,7 +103,7 @@ def base_face(ids, d, with_eyes=True):
 
 def body_image():
     ids = Ids("h")
-    d = svg.Defs("m")
+    d = svg.defs("m")
     # the shoulders' outline swings out past x 352 where it turns into its lower edge: cut
     # there, so no bare skin shows beside the robe
     shoulders = svg.group(ch.neck_shoulders(ids), clip_path=d.clip(svg.rect(-356, -1000, 712, 3000)))
@@ -116,7 +116,7 @@ def body_image():
 # ---------------------------------------------------------------- worn images
 
 def worn(family, n):
-    d = svg.Defs("m")
+    d = svg.defs("m")
     if family == "eyeball":
         return _layer(iris_fragment(d, n), d.text(), EYE_BOX, EYES)
     if family == "eyelash":
@@ -149,7 +149,7 @@ _CROPS = {
 
 def thumb(family, n):
     ids = Ids("h")
-    d = svg.Defs("m")
+    d = svg.defs("m")
     face = base_face(ids, d)
     default_iris = iris_fragment(d, 1)
     default_lash = lash_fragment(d, 2)

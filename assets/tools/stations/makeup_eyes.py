@@ -3,10 +3,10 @@ shadow and eyeliner, each drawn for the viewer's right eye and mirrored."""
 import math
 
 from artkit import character as ch
+from artkit.style import c, darken, mix, resolve, tint
+from artkit.svg import STATION as svg
 
 from . import eyes as E
-from . import svg
-from .colour import c, mix, resolve, shade, tint
 from .makeup_table import MIN_LINE, TABLE, rng
 
 
@@ -21,19 +21,19 @@ def iris_fragment(d, n):
     parts = []
     if pattern == "two_tone":
         inner = resolve(item["centre"])
-        paint = d.rad([(0, inner), (0.42, inner), (0.7, col), (1, shade(col, 0.45))])
+        paint = d.rad([(0, inner), (0.42, inner), (0.7, col), (1, darken(col, 0.45))])
     else:
-        paint = d.rad([(0, tint(col, 0.4)), (0.6, col), (1, shade(col, 0.5))])
+        paint = d.rad([(0, tint(col, 0.4)), (0.6, col), (1, darken(col, 0.5))])
     parts.append(svg.circle(cx, cy, r, fill=paint))
     if pattern in ("rays", "sparkle", "two_tone"):
         for i in range(16):
             a = 2 * math.pi * i / 16
             parts.append(svg.path(
-                f"M{svg.fmt(cx + r * 0.5 * math.cos(a))},{svg.fmt(cy + r * 0.5 * math.sin(a))} "
-                f"L{svg.fmt(cx + r * 0.9 * math.cos(a))},{svg.fmt(cy + r * 0.9 * math.sin(a))}",
+                f"M{svg.num(cx + r * 0.5 * math.cos(a))},{svg.num(cy + r * 0.5 * math.sin(a))} "
+                f"L{svg.num(cx + r * 0.9 * math.cos(a))},{svg.num(cy + r * 0.9 * math.sin(a))}",
                 stroke=tint(col, 0.45), stroke_width=2.2, opacity=0.55, stroke_linecap="round"))
     ring_w = 6.0 if pattern == "ring" else 3.5
-    parts.append(svg.circle(cx, cy, r - ring_w / 2, fill="none", stroke=shade(col, 0.6),
+    parts.append(svg.circle(cx, cy, r - ring_w / 2, fill="none", stroke=darken(col, 0.6),
                             stroke_width=ring_w))
     parts.append(svg.circle(cx, cy, r * 0.42, fill=c("pupil")))
     parts.append(svg.circle(cx - 8, cy - 9, 6.5, fill="#FFFFFF", opacity=0.95))
@@ -47,7 +47,7 @@ def iris_fragment(d, n):
 
 
 def CXL(dx):
-    return svg.fmt(E.CX + dx)
+    return svg.num(E.CX + dx)
 
 
 # ---------------------------------------------------------------- lashes
@@ -62,10 +62,10 @@ def _lash(x0, y0, ang, ln, width, colour, curl):
     nx, ny = -math.sin(ang), math.cos(ang)
     hw = width / 2
     return svg.path(
-        f"M{svg.fmt(x0 + nx * hw)},{svg.fmt(y0 + ny * hw)} "
-        f"Q{svg.fmt(mx + nx * hw * 0.6)},{svg.fmt(my + ny * hw * 0.6)} {svg.fmt(x1)},{svg.fmt(y1)} "
-        f"Q{svg.fmt(mx - nx * hw * 0.6)},{svg.fmt(my - ny * hw * 0.6)} "
-        f"{svg.fmt(x0 - nx * hw)},{svg.fmt(y0 - ny * hw)} Z", fill=colour)
+        f"M{svg.num(x0 + nx * hw)},{svg.num(y0 + ny * hw)} "
+        f"Q{svg.num(mx + nx * hw * 0.6)},{svg.num(my + ny * hw * 0.6)} {svg.num(x1)},{svg.num(y1)} "
+        f"Q{svg.num(mx - nx * hw * 0.6)},{svg.num(my - ny * hw * 0.6)} "
+        f"{svg.num(x0 - nx * hw)},{svg.num(y0 - ny * hw)} Z", fill=colour)
 
 
 def lash_fragment(d, n):
@@ -76,7 +76,7 @@ def lash_fragment(d, n):
     count = item["count"]
     shape = item["shape"]
     lid = E.upper_lid(40)
-    parts = [svg.path(svg.poly_d(lid, closed=False), fill="none", stroke=col,
+    parts = [svg.path(svg.poly(lid, close=False), fill="none", stroke=col,
                       stroke_width=MIN_LINE * (0.9 + 0.35 * V), stroke_linecap="round")]
     for k in range(count):
         t = 0.22 + 0.78 * (k + 0.5) / count
@@ -144,7 +144,7 @@ def shadow_fragment(d, n):
         region = lid + [tip] + top[::-1]
     else:
         region = lid + [(x_out + 10, -12)] + top[::-1]
-    d_region = svg.smooth_d(region, tension=0.35)
+    d_region = svg.smooth(region, tension=0.7)
     blur = d.blur(4.5)
     if shape == "ombre" or shape == "wing" or shape == "smoky":
         paint = d.lin([(0, sec), (0.45, mix(sec, col, 0.5)), (1, col)], x_in - 10, 0, x_out + 30, 0,
@@ -159,12 +159,12 @@ def shadow_fragment(d, n):
     parts.append(svg.path(d_region, fill=paint, opacity=0.85, filter=blur))
     if shape == "cut_crease":
         lidfill = E.offset(lid, lambda t: 18 * math.sin(math.pi * t) + 3)
-        parts.append(svg.path(svg.smooth_d(lid + lidfill[::-1], tension=0.4), fill=sec,
+        parts.append(svg.path(svg.smooth(lid + lidfill[::-1], tension=0.8), fill=sec,
                               opacity=0.95, filter=d.blur(2.0)))
     if shape == "smoky":
         deep = E.offset(lid, lambda t: 14 * t + 4)
-        parts.append(svg.path(svg.smooth_d(lid + [(x_out + 20, -22)] + deep[::-1], tension=0.4),
-                              fill=shade(col, 0.35), opacity=0.8, filter=d.blur(3.0)))
+        parts.append(svg.path(svg.smooth(lid + [(x_out + 20, -22)] + deep[::-1], tension=0.8),
+                              fill=darken(col, 0.35), opacity=0.8, filter=d.blur(3.0)))
     if item.get("shimmer"):
         rnd = rng(n * 7 + 3)
         for _ in range(26):
@@ -199,7 +199,7 @@ def _liner_band(lid, thick_fn, wing=None):
     pts = list(lid)
     if wing:
         pts = pts + [wing]
-    return svg.smooth_d(pts + upper[::-1], tension=0.3)
+    return svg.smooth(pts + upper[::-1], tension=0.6)
 
 
 def liner_fragment(d, n):
@@ -217,7 +217,7 @@ def liner_fragment(d, n):
         if style_ == "double":
             sec = resolve(item["second"])
             band = E.offset(lid, lambda t: MIN_LINE * (1.0 + 1.3 * t) + 5)
-            parts.append(svg.path(svg.poly_d(band[10:] + [(x_out + 30, -40)], closed=False),
+            parts.append(svg.path(svg.poly(band[10:] + [(x_out + 30, -40)], close=False),
                                   fill="none", stroke=sec, stroke_width=MIN_LINE * 0.8,
                                   stroke_linecap="round"))
     elif style_ == "bold":
@@ -228,18 +228,18 @@ def liner_fragment(d, n):
                                           wing=(x_out + 12, -14)), fill=col, opacity=0.8,
                               filter=d.blur(3.0)))
         low = E.lower_lid(20)[:14]
-        parts.append(svg.path(svg.poly_d(low, closed=False), fill="none", stroke=col,
+        parts.append(svg.path(svg.poly(low, close=False), fill="none", stroke=col,
                               stroke_width=MIN_LINE * 1.3, opacity=0.6, stroke_linecap="round",
                               filter=d.blur(2.5)))
         parts.append(svg.path(_liner_band(lid, lambda t: MIN_LINE * 0.8), fill=col))
     elif style_ == "kohl":
         parts.append(svg.path(_liner_band(lid, lambda t: MIN_LINE * (1.0 + 0.4 * t)), fill=col))
         low = E.lower_lid(20)
-        parts.append(svg.path(svg.poly_d([(x_out + 8, -6)] + low, closed=False), fill="none",
+        parts.append(svg.path(svg.poly([(x_out + 8, -6)] + low, close=False), fill="none",
                               stroke=col, stroke_width=MIN_LINE * 1.1, stroke_linecap="round"))
     if item.get("shine"):
         band = E.offset(lid, lambda t: MIN_LINE * 0.6)
-        parts.append(svg.path(svg.poly_d(band[6:26], closed=False), fill="none",
+        parts.append(svg.path(svg.poly(band[6:26], close=False), fill="none",
                               stroke=tint(col, 0.6), stroke_width=2.0, opacity=0.9,
                               stroke_linecap="round"))
         parts.append(svg.path(svg.star4(x_out + 22, -30, 7), fill="#FFFFFF"))

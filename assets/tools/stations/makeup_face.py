@@ -2,10 +2,10 @@
 import math
 
 from artkit import character as ch
+from artkit.style import darken, mix, resolve, tint
+from artkit.svg import STATION as svg
 
 from . import eyes as E
-from . import svg
-from .colour import mix, resolve, shade, tint
 from .makeup_table import TABLE, rng
 
 # The blush pair's shift towards the viewer's right, figure units (about 11 px on screen).
@@ -53,10 +53,10 @@ def brow_fragment(d, n):
         return (t_in + (t_out - t_in) * t ** 1.2) * k
     up = [(x, y - thick(i / N) * 0.55) for i, (x, y) in enumerate(spine)]
     dn = [(x, y + thick(i / N) * 0.45) for i, (x, y) in enumerate(spine)]
-    paint = d.lin([(0, tint(col, 0.18)), (0.5, col), (1, shade(col, 0.1))], ix, 0, ox, 0,
+    paint = d.lin([(0, tint(col, 0.18)), (0.5, col), (1, darken(col, 0.1))], ix, 0, ox, 0,
                   units="userSpaceOnUse")
     parts = []
-    shape_d = svg.smooth_d(up + dn[::-1], tension=0.4)
+    shape_d = svg.smooth(up + dn[::-1], tension=0.8)
     if item["shape"] == "feathered":
         parts.append(svg.path(shape_d, fill=paint, opacity=0.75))
         rnd = rng(n * 13)
@@ -68,11 +68,11 @@ def brow_fragment(d, n):
                 a = math.radians(-12 - 40 * max(0.0, 0.25 - i / N) * 4)
                 l = th * (0.9 + 0.3 * rnd())
                 parts.append(svg.path(
-                    f"M{svg.fmt(x - 1)},{svg.fmt(y + th * s)} l{svg.fmt(math.cos(a) * l)},"
-                    f"{svg.fmt(math.sin(a) * l)}", stroke=col, stroke_width=2.2,
+                    f"M{svg.num(x - 1)},{svg.num(y + th * s)} l{svg.num(math.cos(a) * l)},"
+                    f"{svg.num(math.sin(a) * l)}", stroke=col, stroke_width=2.2,
                     stroke_linecap="round", opacity=0.7))
     else:
-        parts.append(svg.path(shape_d, fill=paint, stroke=shade(col, 0.1), stroke_width=1.2,
+        parts.append(svg.path(shape_d, fill=paint, stroke=darken(col, 0.1), stroke_width=1.2,
                               stroke_linejoin="round"))
         # a soft lighter inner end keeps it from looking painted on
         x, y = spine[1]
@@ -95,13 +95,13 @@ def blush_fragment(d, n):
     else:
         # swept up towards the temple, staying under the eye
         parts.append(svg.ellipse(cx + 6, cy + 2, 60, 30, fill=paint,
-                                 transform=f"rotate(-18 {svg.fmt(cx + 6)} {svg.fmt(cy + 2)})"))
+                                 transform=f"rotate(-18 {svg.num(cx + 6)} {svg.num(cy + 2)})"))
     if item.get("shimmer"):
         # a soft sheen on the cheekbone with a dust of round glints: at half resolution small
         # stars would come out as square specks
         hl = d.rad([(0, "#FFFFFF", 0.45), (1, "#FFFFFF", 0)])
         parts.append(svg.ellipse(cx + 14, cy - 14, 30, 13, fill=hl,
-                                 transform=f"rotate(-20 {svg.fmt(cx + 14)} {svg.fmt(cy - 14)})"))
+                                 transform=f"rotate(-20 {svg.num(cx + 14)} {svg.num(cy - 14)})"))
         glint = d.rad([(0, "#FFFFFF", 0.9), (0.5, "#FFFFFF", 0.5), (1, "#FFFFFF", 0)])
         for dx, dy, r in ((0, -12, 7), (26, -20, 5.5), (-16, 2, 5), (40, -30, 4.5)):
             parts.append(svg.circle(cx + dx, cy + dy, r, fill=glint))
@@ -122,10 +122,10 @@ def lips_fragment(d, n):
         inner = resolve(item["inner"])
         paint = d.rad([(0, inner), (0.45, mix(inner, col, 0.5)), (1, col)], cx=0.5, cy=0.62, r=0.6)
     else:
-        paint = d.lin([(0, shade(col, 0.12)), (0.5, col), (1, tint(col, 0.1))], 0, 0, 0, 1)
-    parts.append(svg.path(lp, fill=paint, stroke=shade(col, 0.3), stroke_width=2.0,
+        paint = d.lin([(0, darken(col, 0.12)), (0.5, col), (1, tint(col, 0.1))], 0, 0, 0, 1)
+    parts.append(svg.path(lp, fill=paint, stroke=darken(col, 0.3), stroke_width=2.0,
                           stroke_linejoin="round"))
-    parts.append(svg.path(ch.mouth_path(), fill="none", stroke=shade(col, 0.5), stroke_width=2.6,
+    parts.append(svg.path(ch.mouth_path(), fill="none", stroke=darken(col, 0.5), stroke_width=2.6,
                           stroke_linecap="round"))
     if fin in ("gloss", "ombre"):
         parts.append(svg.ellipse(-14, 193, 15, 4.5, fill="#FFFFFF", opacity=0.6))
@@ -144,6 +144,6 @@ def lips_fragment(d, n):
         parts.append(svg.group("".join(dots), clip_path=clip))
         parts.append(svg.ellipse(-12, 193, 13, 3.5, fill="#FFFFFF", opacity=0.4))
     elif fin == "matte":
-        parts.append(svg.path(lp, fill="none", stroke=shade(col, 0.25), stroke_width=3.2,
+        parts.append(svg.path(lp, fill="none", stroke=darken(col, 0.25), stroke_width=3.2,
                               opacity=0.6))
     return "".join(parts)

@@ -1,5 +1,5 @@
 """Paints shared by jewellery, make-up boxes and fabrics: gold, gems, pearls."""
-from .colour import c, mix, shade, tint
+from artkit.style import c, darken, mix, tint
 
 GEMS = {
     "ruby": "bridal_red", "emerald": "emerald", "white": "ivory", "pink": "rani_pink",
@@ -27,13 +27,13 @@ def gem(d, name):
     if name == "white":
         stops = [(0, "#FFFFFF"), (0.6, "#F3F0F8"), (1, "#C9C4D6")]
     else:
-        stops = [(0, tint(col, 0.45)), (0.55, col), (1, shade(col, 0.35))]
+        stops = [(0, tint(col, 0.45)), (0.55, col), (1, darken(col, 0.35))]
     return d.rad(stops, cx=0.38, cy=0.35, r=0.7)
 
 
 def gem_edge(name):
     col = gem_colour(name)
-    return shade(col, 0.45) if name != "white" else "#A9A2B8"
+    return darken(col, 0.45) if name != "white" else "#A9A2B8"
 
 
 def pearl(d):
@@ -42,9 +42,9 @@ def pearl(d):
 
 
 def pearl_edge():
-    return shade(c("cream"), 0.3)
+    return darken(c("cream"), 0.3)
 
 
 def silk(d, name):
     col = gem_colour(name)
-    return d.lin([(0, tint(col, 0.3)), (0.5, col), (1, shade(col, 0.3))], 0, 0, 1, 0)
+    return d.lin([(0, tint(col, 0.3)), (0.5, col), (1, darken(col, 0.3))], 0, 0, 1, 0)

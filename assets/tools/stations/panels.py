@@ -5,8 +5,8 @@ stations: see the comments at each function.
 """
 import math
 
-from . import svg
-from .colour import c, mix, shade, tint, outline
+from artkit.style import c, darken, mix, tint
+from artkit.svg import STATION as svg
 
 
 def _drop_shadow(fid="ds", std=2.2, dy=2.5, opacity=0.35):
@@ -32,7 +32,7 @@ def makeup_background():
     defs = [svg.linear("bg", [(0, tint(top, 0.25)), (0.55, top), (1, bottom)]),
             svg.radial("glow", [(0, "#FFFFFF", 0.75), (0.6, "#FFFFFF", 0.25), (1, "#FFFFFF", 0)],
                        cx=0.62, cy=0.42, r=0.55),
-            svg.blur_filter("soft", 6)]
+            svg.blur("soft", 6)]
     body = [svg.rect(0, 0, w, h, fill="url(#bg)")]
     # a mirror frame of light: an arch that reads as a vanity mirror behind her
     arch = "M150,1136 L150,330 Q150,120 395,110 Q640,120 640,330 L640,1136 Z"
@@ -107,7 +107,7 @@ def _paisley(x, y, s, colour, rot=0):
          f"C{-s * 0.3},{-s * 0.6} {-s * 0.2},{-s * 0.9} 0,{-s} Z")
     inner = svg.circle(0, s * 0.15, s * 0.3, fill="none", stroke=colour, stroke_width=1.5)
     return svg.group(svg.path(d, fill="none", stroke=colour, stroke_width=2) + inner,
-                     transform=f"translate({svg.fmt(x)},{svg.fmt(y)}) rotate({rot})")
+                     transform=f"translate({svg.num(x)},{svg.num(y)}) rotate({rot})")
 
 
 def _garland(x1, y1, x2, y2, sag):
@@ -119,7 +119,7 @@ def _garland(x1, y1, x2, y2, sag):
         x = x1 + (x2 - x1) * t
         y = y1 + (y2 - y1) * t * 0 + sag * 4 * t * (1 - t) + (y2 - y1) * 0.0
         col = c("marigold") if i % 3 else c("saffron")
-        out.append(svg.circle(x, y, 11, fill=col, stroke=outline(col), stroke_width=1.5))
+        out.append(svg.circle(x, y, 11, fill=col, stroke=darken(col, 0.35), stroke_width=1.5))
         out.append(svg.circle(x - 3, y - 3, 3.5, fill=tint(col, 0.5)))
     return "".join(out)
 
@@ -128,7 +128,7 @@ def _hanging(x, y, length):
     out = []
     for i in range(int(length / 20)):
         col = c("marigold") if i % 2 else c("saffron")
-        out.append(svg.circle(x, y + i * 20, 9, fill=col, stroke=outline(col), stroke_width=1.5))
+        out.append(svg.circle(x, y + i * 20, 9, fill=col, stroke=darken(col, 0.35), stroke_width=1.5))
     out.append(svg.path(svg.star4(x, y + length + 6, 10), fill=c("gold_light")))
     return "".join(out)
 
@@ -167,8 +167,8 @@ def side_arrow(up):
     half-heights must stay under 60 together."""
     w, h = ARROW_SIZE
     base = c("rani_pink")
-    defs = [svg.linear("fill", [(0, tint(base, 0.25)), (1, shade(base, 0.12))])]
-    body = [svg.rect(4, 5, w - 8, h - 9, rx=(h - 9) / 2, fill=shade(base, 0.35)),
+    defs = [svg.linear("fill", [(0, tint(base, 0.25)), (1, darken(base, 0.12))])]
+    body = [svg.rect(4, 5, w - 8, h - 9, rx=(h - 9) / 2, fill=darken(base, 0.35)),
             svg.rect(4, 4, w - 8, h - 9, rx=(h - 9) / 2, fill="url(#fill)", stroke=c("gold"),
                      stroke_width=2.2)]
     cx, cy = w / 2, (h - 4) / 2 + 1
@@ -176,7 +176,7 @@ def side_arrow(up):
         pts = [(cx - 13, cy + 5), (cx, cy - 6), (cx + 13, cy + 5)]
     else:
         pts = [(cx - 13, cy - 5), (cx, cy + 6), (cx + 13, cy - 5)]
-    body.append(svg.path(svg.poly_d(pts, closed=False), fill="none", stroke="#FFFFFF",
+    body.append(svg.path(svg.poly(pts, close=False), fill="none", stroke="#FFFFFF",
                          stroke_width=4, stroke_linecap="round", stroke_linejoin="round"))
     body.append(svg.path(svg.star4(w - 20, cy, 4), fill=c("gold_light")))
     body.append(svg.path(svg.star4(20, cy, 4), fill=c("gold_light")))
@@ -189,7 +189,7 @@ def _disc_button(size, base, pictogram):
     w = h = size
     r = size / 2 - 8  # rim and shadow stay clear of the 2 px margin
     cx, cy = w / 2, h / 2 - 1
-    defs = [svg.radial("face", [(0, tint(base, 0.35)), (0.7, base), (1, shade(base, 0.15))],
+    defs = [svg.radial("face", [(0, tint(base, 0.35)), (0.7, base), (1, darken(base, 0.15))],
                        cx=0.4, cy=0.35, r=0.75),
             svg.linear("rim", [(0, c("gold_light")), (0.5, c("gold")), (1, c("gold_dark"))]),
             _drop_shadow(std=1.6, dy=1.8, opacity=0.35)]
@@ -209,14 +209,14 @@ def download_button():
     its half-height plus the settings button's (44) stays under 80."""
     def picto(cx, cy, r):
         s = r * 0.5
-        arrow = svg.path(f"M{svg.fmt(cx)},{svg.fmt(cy - s)} L{svg.fmt(cx)},{svg.fmt(cy + s * 0.45)} "
-                         f"M{svg.fmt(cx - s * 0.55)},{svg.fmt(cy - s * 0.05)} L{svg.fmt(cx)},"
-                         f"{svg.fmt(cy + s * 0.5)} L{svg.fmt(cx + s * 0.55)},{svg.fmt(cy - s * 0.05)}",
+        arrow = svg.path(f"M{svg.num(cx)},{svg.num(cy - s)} L{svg.num(cx)},{svg.num(cy + s * 0.45)} "
+                         f"M{svg.num(cx - s * 0.55)},{svg.num(cy - s * 0.05)} L{svg.num(cx)},"
+                         f"{svg.num(cy + s * 0.5)} L{svg.num(cx + s * 0.55)},{svg.num(cy - s * 0.05)}",
                          fill="none", stroke="#FFFFFF", stroke_width=4.5, stroke_linecap="round",
                          stroke_linejoin="round")
-        tray = svg.path(f"M{svg.fmt(cx - s)},{svg.fmt(cy + s * 0.55)} L{svg.fmt(cx - s)},"
-                        f"{svg.fmt(cy + s * 0.95)} L{svg.fmt(cx + s)},{svg.fmt(cy + s * 0.95)} "
-                        f"L{svg.fmt(cx + s)},{svg.fmt(cy + s * 0.55)}", fill="none",
+        tray = svg.path(f"M{svg.num(cx - s)},{svg.num(cy + s * 0.55)} L{svg.num(cx - s)},"
+                        f"{svg.num(cy + s * 0.95)} L{svg.num(cx + s)},{svg.num(cy + s * 0.95)} "
+                        f"L{svg.num(cx + s)},{svg.num(cy + s * 0.55)}", fill="none",
                         stroke="#FFFFFF", stroke_width=4, stroke_linecap="round",
                         stroke_linejoin="round")
         return arrow + tray
@@ -231,11 +231,11 @@ def remove_button():
         gem = (svg.circle(cx - s * 0.45, cy + s * 0.5, s * 0.5, fill=c("gold_light"), stroke=c("gold_dark"),
                           stroke_width=2)
                + svg.circle(cx - s * 0.45, cy + s * 0.5, s * 0.24, fill=c("rani_pink")))
-        arc = svg.path(f"M{svg.fmt(cx - s * 0.1)},{svg.fmt(cy + s * 0.05)} "
-                       f"Q{svg.fmt(cx + s * 0.2)},{svg.fmt(cy - s * 0.85)} {svg.fmt(cx + s * 0.95)},{svg.fmt(cy - s * 0.7)}",
+        arc = svg.path(f"M{svg.num(cx - s * 0.1)},{svg.num(cy + s * 0.05)} "
+                       f"Q{svg.num(cx + s * 0.2)},{svg.num(cy - s * 0.85)} {svg.num(cx + s * 0.95)},{svg.num(cy - s * 0.7)}",
                        fill="none", stroke="#FFFFFF", stroke_width=5, stroke_linecap="round")
-        head = svg.path(f"M{svg.fmt(cx + s * 0.55)},{svg.fmt(cy - s * 1.15)} L{svg.fmt(cx + s * 1.2)},"
-                        f"{svg.fmt(cy - s * 0.68)} L{svg.fmt(cx + s * 0.62)},{svg.fmt(cy - s * 0.2)} Z",
+        head = svg.path(f"M{svg.num(cx + s * 0.55)},{svg.num(cy - s * 1.15)} L{svg.num(cx + s * 1.2)},"
+                        f"{svg.num(cy - s * 0.68)} L{svg.num(cx + s * 0.62)},{svg.num(cy - s * 0.2)} Z",
                         fill="#FFFFFF", stroke="#FFFFFF", stroke_width=2, stroke_linejoin="round")
         return gem + arc + head
     return _disc_button(84, c("royal_blue"), picto)

@@ -5,12 +5,8 @@ A preview puts the images together the way the stations draw them on a
 640 x 1136 window: canvas centre at the window point, at the layer's scale.
 """
 import os
-import subprocess
 
-from .render import MAGICK, RenderError
-
-MONTAGE = "/usr/bin/montage" if os.path.exists("/usr/bin/montage") else "montage"
-FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+from artkit.programs import FONT, MAGICK, MONTAGE, run
 
 # Singles (no number) go together on one sheet per station.
 SINGLES = [("makeup-panel", ("Panel_", "Mackup_panel", "Mackup_Side", "Body_", "BG_")),
@@ -23,19 +19,13 @@ def _natural(name):
     return [int(t) if t.isdigit() else t for t in re.split(r"(\d+)", name)]
 
 
-def _run(cmd):
-    res = subprocess.run(cmd, capture_output=True, check=False)
-    if res.returncode != 0:
-        raise RenderError(res.stderr.decode("utf-8", "replace")[:400])
-
-
 def contact_sheet(asset_dir, names, out_path, tile=None):
     files = [os.path.join(asset_dir, n) for n in names]
     cmd = [MONTAGE, "-background", "#9A8C98", "-fill", "#FFFFFF", "-pointsize", "10", "-font", FONT,
            "-label", "%t"]
     cmd += files
     cmd += ["-geometry", (tile or "+4+4"), "-tile", "10x", out_path]
-    _run(cmd)
+    run(cmd)
 
 
 # station, background, [(image, window point, scale, rotation)] for a preview
@@ -98,8 +88,7 @@ def preview(asset_dir, background, layers, out_path, width=640, height=1136):
             sub += ["-rotate", f"{rot:g}"]
         sub += [")"]
         # centre of the scaled canvas at the window point (y up -> image rows)
-        ident = subprocess.run([MAGICK, path, "-format", "%w %h", "info:"], capture_output=True,
-                               check=True).stdout.split()
+        ident = run([MAGICK, path, "-format", "%w %h", "info:"]).split()
         w, h = float(ident[0]) * s, float(ident[1]) * s
         if rot:
             import math
@@ -109,7 +98,7 @@ def preview(asset_dir, background, layers, out_path, width=640, height=1136):
         gy = int(round((height - y) - h / 2))
         cmd += sub + ["-geometry", f"{gx:+d}{gy:+d}", "-composite"]
     cmd += [out_path]
-    _run(cmd)
+    run(cmd)
 
 
 def _stem(name):

@@ -5,8 +5,8 @@ tiles are at most 88 px tall; dress-up slots are 94 apart.  Both are 144 px
 across, inside the 152 px side panel, which must stay inside the right edge
 of the window at the dress-up.
 """
-from . import svg
-from .colour import c, mix, tint
+from artkit.style import c, mix, tint
+from artkit.svg import STATION as svg
 
 MAKEUP_TILE = (144, 86)
 DRESSUP_TILE = (144, 90)
@@ -36,8 +36,8 @@ def tile(size, content, bbox, d, fill=0.8, ground=None, max_zoom=None, align="ce
     body = [svg.rect(inset, inset + 1, tw, th - 1, rx=r, fill=mix(ground, "#7A1030", 0.3),
                      opacity=0.25),
             svg.rect(inset, inset, tw, th - 1, rx=r, fill=face),
-            svg.group(svg.group(content, transform=f"matrix({svg.fmt(k)} 0 0 {svg.fmt(k)} "
-                                                   f"{svg.fmt(tx)} {svg.fmt(ty)})"),
+            svg.group(svg.group(content, transform=f"matrix({svg.num(k)} 0 0 {svg.num(k)} "
+                                                   f"{svg.num(tx)} {svg.num(ty)})"),
                       clip_path=clip),
             svg.rect(inset, inset, tw, th - 1, rx=r, fill="none", stroke=rim, stroke_width=3),
             svg.ellipse(w * 0.3, inset + 6, w * 0.16, 2.5, fill="#FFFFFF", opacity=0.5)]

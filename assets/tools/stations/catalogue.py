@@ -55,9 +55,9 @@ def dressup_jobs():
            _job("Face_New_2.png", "dressup", "face_image", True, cost=3)]
     for kind, t, thumb in (("saree", 1, "dressup_dress1_Thumb"), ("salwar", 2, "dressup_dress2_Thumb")):
         for n in range(1, 11):
-            out.append(_job(f"dressup_Type{t}_Dress{n}.png", "body", "dress_image", kind, n, cost=6,
+            out.append(_job(f"dressup_Type{t}_Dress{n}.png", "dresses", "dress_image", kind, n, cost=6,
                             colours=128))
-            out.append(_job(f"{thumb}{n}.png", "body", "dress_thumb", kind, n, cost=2))
+            out.append(_job(f"{thumb}{n}.png", "dresses", "dress_thumb", kind, n, cost=2))
     for n in range(1, 11):
         out.append(_job(f"dressup_hair{n}.png", "hair", "hair_image", n, cost=3))
         out.append(_job(f"dressup_Thumb_hair{n}.png", "hair", "hair_thumb", n, cost=2))
