@@ -73,9 +73,9 @@ TEST_F(ActionTags, APulseIsReplacedByANewOneWithTheSameTag) {
   };
   pulse();
   step(7);
-  Action* first = node->getActionByTag(kPulse);
   pulse();
-  EXPECT_NE(node->getActionByTag(kPulse), first);
+  // The old pulse, left running, would be 7 frames further on and on its way down by now;
+  // comparing action addresses instead would be flaky, as the new one may reuse the memory.
   EXPECT_EQ(node->runningActionCount(), 1u);
   step(15);
   EXPECT_NEAR(node->scale(), 1.2f, 1e-4) << "the new pulse starts from its own beginning";
