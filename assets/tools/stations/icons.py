@@ -214,9 +214,12 @@ def dress_icon(category):
     if category == "Hair":
         from . import hair as H
         ids = Ids("h")
-        head = ch.head(ids, brow=True, blush=True) + ch.eyes_open(ids)
-        return _round_tile(d, ICON_SIZE, ground, head + H.style_fragment(d, 2), (-330, -300, 360, 560),
-                           fill=1.0)
+        # Neck and shoulders as on the hair thumbnails: the style's back hair is cut away where
+        # the body goes, which would leave a hole under her chin. Framed with room above the
+        # crown so the tile's gloss falls on the hair, not across her brows.
+        head = ch.neck_shoulders(ids) + ch.head(ids, brow=True, blush=True) + ch.eyes_open(ids)
+        return _round_tile(d, ICON_SIZE, ground, head + H.style_fragment(d, 2), (-400, -420, 400, 420),
+                           fill=0.98)
     pick = {"neckace": ("necklace", 4), "Earring": ("earring", 1), "Bindi": ("bindi", 3),
             "tika": ("tika", 1), "Nathani": ("nosering", 1), "latkan": ("latkan", 2)}[category]
     fam, n = pick
