@@ -10,10 +10,17 @@
 
 namespace engine {
 
+struct ImageFile;
+
+// When a loaded image's pixels are inflated. A window draws every frame, so it decodes on
+// load and never stalls a frame; off screen, where frames are drawn only when a picture is
+// asked for, most images are never drawn and their pixels wait in their file until they are.
+enum class TextureDecoding { OnLoad, WhenFirstDrawn };
+
 class SdlRenderDevice : public RenderDevice {
  public:
   // Takes ownership of `renderer`.
-  SdlRenderDevice(SDL_Renderer* renderer, Size output);
+  SdlRenderDevice(SDL_Renderer* renderer, Size output, TextureDecoding decoding = TextureDecoding::OnLoad);
   ~SdlRenderDevice() override;
 
   Ptr<Texture> loadTexture(const std::string& path, const std::string& name, std::string& problem) override;
@@ -32,10 +39,15 @@ class SdlRenderDevice : public RenderDevice {
 
   SDL_Renderer* renderer() const { return renderer_; }
   Ptr<Texture> wrap(SDL_Texture* handle, int width, int height, const std::string& name);
+  // The file's pixels as a texture of this renderer; null with `problem` when they do not decode.
+  SDL_Texture* decodeTexture(const ImageFile& file, bool& opaque, std::string& problem);
+  // A fresh checker texture, for an image whose pixels fail when first drawn.
+  SDL_Texture* standInHandle();
 
  private:
   SDL_Renderer* renderer_;
   Size output_;
+  TextureDecoding decoding_;
   // Textures can outlive the device (a test holding a sprite); they check this before freeing.
   std::shared_ptr<bool> alive_;
 };
