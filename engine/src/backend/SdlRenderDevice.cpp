@@ -72,7 +72,8 @@ const SdlTexture* asSdl(const Texture* texture, const std::shared_ptr<bool>& ali
 bool readInto(SDL_Renderer* renderer, int width, int height, Image& out) {
   out.width = width;
   out.height = height;
-  out.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+  // Every byte is read over: a buffer that already has the size (a recycled one) is not cleared.
+  out.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), width * 4) == 0;
 }
 
@@ -90,7 +91,11 @@ SDL_BlendMode toSdlBlendMode(BlendMode mode) {
 }
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, Size output, TextureDecoding decoding)
-    : renderer_(renderer), output_(output), decoding_(decoding), alive_(std::make_shared<bool>(true)) {}
+    : renderer_(renderer), output_(output), decoding_(decoding), alive_(std::make_shared<bool>(true)) {
+  int logicalWidth = 0, logicalHeight = 0;
+  SDL_RenderGetLogicalSize(renderer_, &logicalWidth, &logicalHeight);
+  letterboxed_ = logicalWidth != 0;
+}
 
 SdlRenderDevice::~SdlRenderDevice() {
   alive_.reset();
@@ -163,13 +168,30 @@ Ptr<Texture> SdlRenderDevice::createTexture(const Image& image, const std::strin
 }
 
 void SdlRenderDevice::beginFrame(Color clear) {
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(renderer_);
+  flushClear();
+  pendingClear_ = clear;
   ++stats_.frames;
+}
+
+void SdlRenderDevice::flushClear() {
+  if (!pendingClear_) return;
+  const Color c = *pendingClear_;
+  pendingClear_.reset();
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+bool SdlRenderDevice::overwritesWholeTarget(BlendMode blend, const Rect& rect) const {
+  // A letterboxed window clears its bars too, which no picture covers.
+  if (blend != BlendMode::None || (!targetSize_ && letterboxed_)) return false;
+  const Size size = targetSize_.value_or(output_);
+  return rect.origin.x <= 0.0f && rect.origin.y <= 0.0f && rect.origin.x + rect.size.width >= size.width &&
+         rect.origin.y + rect.size.height >= size.height;
 }
 
 void SdlRenderDevice::drawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                                     std::span<const int> indices) {
+  flushClear();
   SDL_Texture* handle = nullptr;
   if (texture) {
     const SdlTexture* sdl = asSdl(texture, alive_);
@@ -188,6 +210,10 @@ void SdlRenderDevice::drawTriangles(const Texture* texture, BlendMode blend, std
 void SdlRenderDevice::drawImageRect(const Texture* texture, BlendMode blend, const Rect& rect, bool flipX,
                                     bool flipY, Color tint) {
   const SdlTexture* sdl = texture ? asSdl(texture, alive_) : nullptr;
+  // A frame whose first picture replaces every pixel (an opaque background) need not be
+  // cleared first: that is a window's worth of writes saved on each frame and snapshot.
+  if (sdl && pendingClear_ && overwritesWholeTarget(blend, rect)) pendingClear_.reset();
+  flushClear();
   if (!sdl) return;
   SDL_Texture* handle = sdl->handle();
   SDL_SetTextureBlendMode(handle, toSdlBlendMode(blend));
@@ -208,7 +234,10 @@ void SdlRenderDevice::drawImageRect(const Texture* texture, BlendMode blend, con
   stats_.triangles += 2;
 }
 
+void SdlRenderDevice::endFrame() { flushClear(); }
+
 bool SdlRenderDevice::readPixels(Image& out) {
+  flushClear();
   // A window shrunk to fit the screen shows the picture scaled: read what is really shown.
   float scaleX = 1.0f;
   float scaleY = 1.0f;
@@ -230,13 +259,16 @@ Ptr<Texture> SdlRenderDevice::createRenderTarget(int width, int height) {
 }
 
 bool SdlRenderDevice::setRenderTarget(Texture* target) {
+  flushClear();
   SDL_Texture* handle = nullptr;
   if (target) {
     const SdlTexture* sdl = asSdl(target, alive_);
     if (!sdl) return false;
     handle = sdl->handle();
   }
-  return SDL_SetRenderTarget(renderer_, handle) == 0;
+  if (SDL_SetRenderTarget(renderer_, handle) != 0) return false;
+  targetSize_ = target ? std::optional<Size>(target->size()) : std::nullopt;
+  return true;
 }
 
 bool SdlRenderDevice::readTargetPixels(Texture* target, Image& out) {

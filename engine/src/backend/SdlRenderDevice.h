@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <SDL.h>
 
@@ -30,7 +31,7 @@ class SdlRenderDevice : public RenderDevice {
                      std::span<const int> indices) override;
   void drawImageRect(const Texture* texture, BlendMode blend, const Rect& rect, bool flipX, bool flipY,
                      Color tint) override;
-  void endFrame() override {}
+  void endFrame() override;
   bool readPixels(Image& out) override;
   Ptr<Texture> createRenderTarget(int width, int height) override;
   bool setRenderTarget(Texture* target) override;
@@ -45,9 +46,16 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Texture* standInHandle();
 
  private:
+  // The clear beginFrame() asked for waits for the first draw, which may make it needless.
+  void flushClear();
+  bool overwritesWholeTarget(BlendMode blend, const Rect& rect) const;
+
   SDL_Renderer* renderer_;
   Size output_;
   TextureDecoding decoding_;
+  bool letterboxed_ = false;  // drawn with a logical size, so the window has bars around the picture
+  std::optional<Size> targetSize_;  // the render target drawn into; none: the window
+  std::optional<Color> pendingClear_;
   // Textures can outlive the device (a test holding a sprite); they check this before freeing.
   std::shared_ptr<bool> alive_;
 };
