@@ -116,11 +116,14 @@ BENCHMARK(BM_DressUpJewelleryFlight_PlainSdl)->Unit(benchmark::kMillisecond);
 
 // A download tap's frame (capture, controls hidden and shown, the save handed off) and a plain
 // frame of the same screen, each after the menu the last snapshot opened or folded has settled.
-// As in a window, the frame loop never waits for the file.
+// As in a window, the frame loop never waits for the file. Between taps the last file is
+// finished untimed: 100 frames are 1.7 s of a player's time, far longer than a save takes, but
+// stepped flat out they are not, and the saver would refuse taps and log a line for each.
 void downloadFrames(benchmark::State& state, bool download) {
   Wardrobe wardrobe(engine::SaveDelivery::WhenWritten);
   for (auto _ : state) {
     state.PauseTiming();
+    wardrobe.stage->finishPendingSaves();
     wardrobe.steps(100);
     state.ResumeTiming();
     if (download) wardrobe.tap({55, 955});

@@ -349,7 +349,7 @@ void BM_MakeUpScriptedSession(benchmark::State& state) {
     }
     state.PauseTiming();
     scene = m->stage().runningScene()->children().front()->className();
-    images = m->stage().renderDevice().stats().texturesLoaded;
+    images = m->stage().renderDevice().stats().texturesDecoded;
     m.reset();
     state.ResumeTiming();
   }

@@ -94,10 +94,11 @@ struct SnapshotStage {
   }
 
   // As the download button does within its tap: the controls hidden, the scene drawn into a
-  // window-sized capture, the controls shown again.
+  // window-sized capture, the controls shown again. Like the game, which makes one capture a
+  // visit and draws every snapshot into it, a tap reuses the capture once there is one.
   engine::Ptr<engine::CaptureTexture> takePicture() {
     for (engine::Sprite* control : controls) control->setVisible(false);
-    engine::Ptr<engine::CaptureTexture> c = engine::CaptureTexture::create(kWidth, kHeight);
+    engine::Ptr<engine::CaptureTexture> c = capture ? capture : engine::CaptureTexture::create(kWidth, kHeight);
     c->begin();
     c->draw(scene);
     c->end();

@@ -149,6 +149,96 @@ TEST_F(CaptureTest, NodeDeepInTheTreeIsCapturedWhereItIsOnScreen) {
   EXPECT_EQ(out.at(15, 18).a, 0) << "only the node asked for is drawn";
 }
 
+// A frame's clear is left out only when its first picture replaces every pixel: opaque, not
+// blended, covering the whole capture. Anything less and what it leaves shows the clear.
+TEST_F(CaptureTest, TheClearShowsWhereverTheFirstPictureLeavesAPixelToIt) {
+  writePng(assets.path() / "opaque-all.png", 64, 48, kGreen);
+  writePng(assets.path() / "opaque-less-a-column.png", 63, 48, kGreen);
+  writePng(assets.path() / "half-clear-all.png", 64, 48, {0, 255, 0, 128});
+  struct Case {
+    const char* file;
+    uint8_t opacity;
+    Color atLeft;  // pixel (0, 24)
+  };
+  constexpr Color kClear{0, 0, 255, 255};
+  const Case cases[] = {
+      {"opaque-all.png", 255, kGreen},
+      {"opaque-less-a-column.png", 255, kClear},
+      {"half-clear-all.png", 255, {0, 128, 127, 255}},
+      {"opaque-all.png", 128, {0, 128, 127, 255}},
+  };
+  for (const Case& c : cases) {
+    auto* picture = Sprite::create(c.file);
+    picture->setAnchorPoint({0, 0});
+    picture->setPosition(c.file == std::string("opaque-less-a-column.png") ? 1.0f : 0.0f, 0);
+    picture->setOpacity(c.opacity);
+    scene->addChild(picture);
+    Ptr<CaptureTexture> capture = CaptureTexture::create(64, 48);
+    capture->begin(kClear);
+    capture->draw(picture);
+    capture->end();
+    Image out;
+    ASSERT_TRUE(capture->readPixels(out));
+    const Color left = out.at(0, 24);
+    EXPECT_NEAR(left.r, c.atLeft.r, 2) << c.file << " at opacity " << int(c.opacity);
+    EXPECT_NEAR(left.g, c.atLeft.g, 2) << c.file << " at opacity " << int(c.opacity);
+    EXPECT_NEAR(left.b, c.atLeft.b, 2) << c.file << " at opacity " << int(c.opacity);
+    EXPECT_NEAR(left.a, 255, 3) << c.file;  // the blender rounds alpha a little short
+    picture->removeFromParent();
+  }
+}
+
+// Each save after the first is read into the memory of one already written: whatever its
+// size, the file holds the new picture and nothing of the old.
+TEST_F(CaptureTest, SavesOfPicturesOfEverySizeInTurnHoldTheirOwnPixels) {
+  const Size sizes[] = {{64, 48}, {32, 24}, {64, 48}, {40, 30}};
+  int n = 0;
+  for (const Size size : sizes) {
+    const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+    if (++n == 3) scene->removeAllChildren();  // a picture of nothing after pictures of something
+    Ptr<CaptureTexture> c = CaptureTexture::create(w, h);
+    c->begin();
+    c->draw(scene);
+    c->end();
+    Image drawn;
+    ASSERT_TRUE(c->readPixels(drawn));
+    Completion done;
+    c->saveToFileAsync("screeshot.png", done.callback());
+    step();
+    ASSERT_TRUE(done.ok) << w << "x" << h;
+    const Image back = readImage(target());
+    EXPECT_EQ(back.width, w);
+    EXPECT_EQ(back.height, h);
+    EXPECT_TRUE(back.rgba == drawn.rgba) << w << "x" << h;
+  }
+}
+
+// Every row filter's neighbours (left, above, above-left) at the picture's edges, and every
+// alpha, through the writer and back through the decoder.
+TEST(PictureWriter, ScatteredPixelsOfAnyShapeComeBackExactly) {
+  testing_support::TempDir folder;
+  const Size shapes[] = {{1, 1}, {1, 7}, {7, 1}, {5, 3}, {33, 17}};
+  uint32_t grain = 7;
+  for (const Size shape : shapes) {
+    Image pixels;
+    pixels.width = static_cast<int>(shape.width);
+    pixels.height = static_cast<int>(shape.height);
+    pixels.rgba.resize(static_cast<std::size_t>(pixels.width * pixels.height) * 4);
+    for (uint8_t& byte : pixels.rgba) {
+      grain = grain * 1664525u + 1013904223u;
+      byte = static_cast<uint8_t>(grain >> 24);
+    }
+    const Image wanted = pixels;
+    const auto path = folder.path() / "scattered.png";
+    std::string error;
+    ASSERT_TRUE(PictureSaver::writeNow(pixels, false, path.string(), error)) << error;
+    const Image back = readImage(path);
+    EXPECT_EQ(back.width, wanted.width);
+    EXPECT_EQ(back.height, wanted.height);
+    EXPECT_TRUE(back.rgba == wanted.rgba) << shape.width << "x" << shape.height;
+  }
+}
+
 // The picture is taken at the request: what the scene or the capture do afterwards, even
 // going away, does not reach the file.
 TEST_F(CaptureTest, SaveOwnsThePixelsItWasAskedFor) {

@@ -18,6 +18,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/particles/ParticleCache.h"
 #include "engine/render/ImageHeader.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "support/LogCapture.h"
 #include "support/StageFixture.h"
@@ -72,6 +73,42 @@ void writeJpegClaiming(const fs::path& file, uint32_t w, uint32_t h) {
   writeBytes(file, bytes);
 }
 
+// The offset of the first chunk of `type` in a PNG's bytes (its length field).
+std::size_t chunkAt(const std::string& bytes, const char* type) {
+  const std::size_t at = bytes.find(type);
+  EXPECT_NE(at, std::string::npos) << type;
+  return at - 4;
+}
+
+uint32_t lengthAt(const std::string& bytes, std::size_t chunk) {
+  uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<uint8_t>(bytes[chunk + i]);
+  return v;
+}
+
+// A real 4 x 4 PNG, then `damage` done to its bytes.
+void writeDamagedPng(const fs::path& file, const std::function<void(std::string&)>& damage) {
+  testing_support::writePng(file, 4, 4, {10, 20, 30, 255});
+  std::string bytes = readAll(file);
+  damage(bytes);
+  writeBytes(file, bytes);
+}
+
+// Sets the checksum of the chunk at `chunk` right for what it now holds.
+void fixChecksum(std::string& bytes, std::size_t chunk) {
+  const uint32_t length = lengthAt(bytes, chunk);
+  putBigEndian(bytes, chunk + 8 + length, crc32(bytes, chunk + 4, 4 + length), 4);
+}
+
+// An ancillary chunk (lower-case first letter) put in before IDAT.
+void insertChunk(std::string& bytes, const std::string& type, const std::string& data, bool rightChecksum) {
+  std::string chunk(4, '\0');
+  putBigEndian(chunk, 0, static_cast<uint32_t>(data.size()), 4);
+  chunk += type + data + std::string(4, '\0');
+  if (rightChecksum) fixChecksum(chunk, 0);
+  bytes.insert(chunkAt(bytes, "IDAT"), chunk);
+}
+
 void makeFifo(const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }
 void linkToEndless(const fs::path& file) { fs::create_symlink("/dev/zero", file); }
 // Sparse: the size is claimed, no disk is used.
@@ -106,6 +143,25 @@ TEST_F(HostileFiles, ImagesAreRefusedBeforeDecodingWithOneLineAndTheStandIn) {
       {"text.png", [](const fs::path& f) { writeBytes(f, "just some words"); }, "not a PNG or JPEG"},
       {"cut-short.png", [](const fs::path& f) { writeBytes(f, "\x89PNG\r\n\x1A\n\0\0"); }, "cut short"},
       {"cut-short.jpg", [](const fs::path& f) { writeBytes(f, "\xFF\xD8\xFF\xE0\x00\x10JFIF"); }, "cut short"},
+      // Damage the chunks show without inflating anything: refused on load, as the decoder would.
+      {"cut-in-data.png", [](const fs::path& f) { writeDamagedPng(f, [](std::string& b) { b.resize(chunkAt(b, "IDAT") + 12); }); },
+       "cut short"},
+      {"no-end.png", [](const fs::path& f) { writeDamagedPng(f, [](std::string& b) { b.resize(chunkAt(b, "IEND")); }); },
+       "cut short"},
+      {"flipped-bit.png", [](const fs::path& f) { writeDamagedPng(f, [](std::string& b) { b[chunkAt(b, "IDAT") + 10] ^= 0x10; }); },
+       "IDAT is damaged"},
+      {"no-data.png", [](const fs::path& f) {
+         writeDamagedPng(f, [](std::string& b) {
+           const std::size_t idat = chunkAt(b, "IDAT");
+           b.erase(idat, chunkAt(b, "IEND") - idat);
+         });
+       }, "no image data"},
+      {"depth-7.png", [](const fs::path& f) {
+         writeDamagedPng(f, [](std::string& b) {
+           b[24] = 7;
+           fixChecksum(b, 8);
+         });
+       }, "header chunk is missing or invalid"},
   };
   for (const HostileImage& c : cases) c.make(asset(c.name));
   // Before any window, on the counting device, and then on a drawing one: both decode.
@@ -120,6 +176,69 @@ TEST_F(HostileFiles, ImagesAreRefusedBeforeDecodingWithOneLineAndTheStandIn) {
       EXPECT_EQ(log.count(c.name), 1u) << log.lines()[0];
       EXPECT_EQ(log.count(c.why), 1u) << log.lines()[0];
     }
+  }
+}
+
+// The decoder skips an ancillary chunk with a bad checksum and shows the picture; so does the load.
+TEST_F(HostileFiles, AnAncillaryChunkWithABadChecksumIsSkippedAsTheDecoderSkipsIt) {
+  writeDamagedPng(asset("bad-note.png"), [](std::string& b) { insertChunk(b, "tEXt", std::string("Note\0hi", 7), false); });
+  writeDamagedPng(asset("good-note.png"), [](std::string& b) { insertChunk(b, "tEXt", std::string("Note\0hi", 7), true); });
+  for (const bool drawing : {false, true}) {
+    makeStage(drawing ? createOffscreenWindow : createNullWindow);
+    LogCapture log;
+    for (const char* name : {"bad-note.png", "good-note.png"}) {
+      Ptr<Texture> texture = stage->textures().get(name);
+      EXPECT_FALSE(texture->isStandIn()) << name;
+      EXPECT_EQ(texture->width(), 4) << name;
+    }
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+  }
+}
+
+// A body that only inflating shows to be broken (its checksum made right after the damage).
+// Off screen, where pixels are decoded when first drawn, the image keeps its header's size,
+// and its first drawing logs the one line and shows the checker over that size. The counting
+// device never draws and never learns of it.
+TEST_F(HostileFiles, ABodyThatFailsToInflateShowsTheStandInAtItsHeadersSizeWhenFirstDrawn) {
+  writeDamagedPng(asset("bad-body.png"), [](std::string& b) {
+    const std::size_t idat = chunkAt(b, "IDAT");
+    for (std::size_t i = idat + 8; i < idat + 8 + lengthAt(b, idat); ++i) b[i] = static_cast<char>(0xFF);
+    fixChecksum(b, idat);
+  });
+  {
+    // The decoder itself refuses it: this is the damage meant.
+    SDL_Surface* direct = IMG_Load(asset("bad-body.png").c_str());
+    EXPECT_EQ(direct, nullptr);
+    SDL_FreeSurface(direct);
+  }
+  for (const bool drawing : {false, true}) {
+    makeStage(drawing ? createOffscreenWindow : createNullWindow, 8, 8);
+    Scene* scene = showScene();
+    LogCapture log;
+    Sprite* sprite = Sprite::create("bad-body.png");
+    sprite->setPosition(2, 2);
+    scene->addChild(sprite);
+    EXPECT_EQ(sprite->contentSize(), (Size{4, 4}));
+    EXPECT_TRUE(log.lines().empty()) << "nothing is known to be wrong before it is drawn";
+    stage->render();
+    stage->render();
+    if (!drawing) {
+      EXPECT_TRUE(log.lines().empty());
+      continue;
+    }
+    ASSERT_EQ(log.lines().size(), 1u) << "one line, on the first drawing only";
+    EXPECT_EQ(log.count("bad-body.png"), 1u) << log.lines()[0];
+    EXPECT_EQ(log.count("stand-in"), 1u) << log.lines()[0];
+    EXPECT_TRUE(sprite->texture()->isStandIn());
+    EXPECT_EQ(sprite->contentSize(), (Size{4, 4})) << "the layout made on load stays";
+    Image shown;
+    ASSERT_TRUE(stage->window()->device().readPixels(shown));
+    // The checker's magenta and grey, or a mix of the two once scaled: red and blue alike.
+    const Color c = shown.at(1, 5);
+    EXPECT_NEAR(c.r, c.b, 2);
+    EXPECT_GE(c.r, 59);
+    EXPECT_LE(c.g, 61);
+    EXPECT_EQ(shown.at(6, 1), (Color{0, 0, 0, 255})) << "outside the sprite the frame is as cleared";
   }
 }
 

@@ -6,10 +6,15 @@
 #include <cstring>
 
 #include "engine/files/RegularFile.h"
+#include "engine/render/PngChunks.h"
 
 namespace engine {
 
 namespace {
+
+std::span<const uint8_t> bytesOf(const ImageFile& file) {
+  return {reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size()};
+}
 
 // Only the named format's decoder runs on the bytes.
 SDL_Surface* decodeSurface(std::span<const uint8_t> bytes, ImageFormat format, std::string& problem) {
@@ -29,13 +34,18 @@ SDL_Surface* decodeSurface(std::span<const uint8_t> bytes, ImageFormat format, s
 
 }  // namespace
 
-SDL_Surface* loadImageFile(const std::string& path, std::string& problem) {
-  std::string bytes;
-  if (!readRegularFile(path, kMaxImageFileBytes, bytes, problem)) return nullptr;
-  const std::span<const uint8_t> view(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  const auto header = readImageHeader(view, problem);
-  if (!header || !imageSizeAllowed(*header, problem)) return nullptr;
-  return decodeSurface(view, header->format, problem);
+std::optional<ImageFile> readImageFile(const std::string& path, std::string& problem) {
+  ImageFile file;
+  if (!readRegularFile(path, kMaxImageFileBytes, file.bytes, problem)) return std::nullopt;
+  const auto header = readImageHeader(bytesOf(file), problem);
+  if (!header || !imageSizeAllowed(*header, problem)) return std::nullopt;
+  if (header->format == ImageFormat::Png && !pngChunksIntact(bytesOf(file), problem)) return std::nullopt;
+  file.header = *header;
+  return file;
+}
+
+SDL_Surface* decodeImageFile(const ImageFile& file, std::string& problem) {
+  return decodeSurface(bytesOf(file), file.header.format, problem);
 }
 
 std::optional<Image> decodeImageBytes(std::span<const uint8_t> bytes, ImageFormat format, std::string& problem) {

@@ -15,11 +15,22 @@ struct SDL_Surface;
 
 namespace engine {
 
-// An image file for a texture, with every guard a hostile file needs, all before a pixel is
-// decoded: a regular file only, at most kMaxImageFileBytes, a PNG or JPEG by its signature
-// (whatever its name says), a size its header claims within kMaxImageSide and kMaxImagePixels.
-// The caller frees the surface; null with `problem` when refused or undecodable.
-SDL_Surface* loadImageFile(const std::string& path, std::string& problem);
+// An image file for a texture, read and checked but not decoded: its size is known from its
+// header, its pixels are inflated only when decodeImageFile() is called.
+struct ImageFile {
+  ImageHeader header;
+  std::string bytes;
+};
+
+// Every guard a hostile file needs, all before a pixel is decoded: a regular file only, at
+// most kMaxImageFileBytes, a PNG or JPEG by its signature (whatever its name says), a size its
+// header claims within kMaxImageSide and kMaxImagePixels, and a PNG's chunks whole.
+// Nothing, with `problem`, when refused.
+std::optional<ImageFile> readImageFile(const std::string& path, std::string& problem);
+
+// The pixels of a checked file. The caller frees the surface; null with `problem` when the
+// body does not decode.
+SDL_Surface* decodeImageFile(const ImageFile& file, std::string& problem);
 
 // PNG or JPEG bytes to straight-alpha RGBA. Only the named format's decoder runs: guessing the
 // format would also hand hostile bytes to decoders we never need. Nothing when they do not decode.

@@ -1,18 +1,16 @@
 #include "backend/NullRenderDevice.h"
 
-#include <SDL.h>
-
 #include "backend/ImageCodec.h"
 
 namespace engine {
 
 Ptr<Texture> NullRenderDevice::loadTexture(const std::string& path, const std::string& name, std::string& problem) {
-  SDL_Surface* surface = loadImageFile(path, problem);
-  if (!surface) return {};
-  Ptr<Texture> texture(make<Texture>(surface->w, surface->h, name));
-  SDL_FreeSurface(surface);
+  // Nothing is ever drawn here, so the pixels are never inflated: the checked header gives
+  // the size, which is all the scene's layout needs.
+  const std::optional<ImageFile> file = readImageFile(path, problem);
+  if (!file) return {};
   ++stats_.texturesLoaded;
-  return texture;
+  return Ptr<Texture>(make<Texture>(static_cast<int>(file->header.width), static_cast<int>(file->header.height), name));
 }
 
 Ptr<Texture> NullRenderDevice::createTexture(const Image& image, const std::string& name) {

@@ -1,5 +1,6 @@
-// NullRenderDevice: draws nothing, counts every request. It still decodes image files so
-// that sizes, bounding boxes and missing-file handling are exactly as with a real device.
+// NullRenderDevice: draws nothing, counts every request. It still reads and checks image
+// files (header and chunks) so that sizes, bounding boxes and missing or refused files are
+// exactly as with a real device; having nothing to draw, it never inflates their pixels.
 #pragma once
 
 #include "engine/render/RenderDevice.h"

@@ -1,5 +1,6 @@
-// PngEncoder: an image to PNG bytes in memory. Writing the bytes is then the caller's, so a
-// full disk or a short write is seen (SDL_image's own file writer does not report them all).
+// PngEncoder: an image to PNG bytes in memory, through zlib. Writing the bytes is then the
+// caller's, so a full disk or a short write is seen. SDL_image's writer offers no choice of
+// filter or compression, and its default takes three times as long for the same size.
 #pragma once
 
 #include <string>

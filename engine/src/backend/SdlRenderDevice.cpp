@@ -1,9 +1,11 @@
 #include "backend/SdlRenderDevice.h"
 
 #include <cmath>
+#include <optional>
 
 #include "backend/ImageCodec.h"
 #include "engine/core/Log.h"
+#include "engine/render/StandIn.h"
 
 namespace engine {
 namespace {
@@ -16,15 +18,50 @@ class SdlTexture : public Texture {
  public:
   SdlTexture(SDL_Texture* handle, int w, int h, std::string name, std::weak_ptr<bool> alive)
       : Texture(w, h, std::move(name)), handle_(handle), alive_(std::move(alive)) {}
+  // Sized by its file's header; the pixels are decoded by `device` when first needed.
+  SdlTexture(SdlRenderDevice& device, ImageFile file, std::string path, std::string name, std::weak_ptr<bool> alive)
+      : Texture(static_cast<int>(file.header.width), static_cast<int>(file.header.height), std::move(name)),
+        alive_(std::move(alive)),
+        device_(&device),
+        file_(std::move(file)),
+        path_(std::move(path)) {}
   ~SdlTexture() override {
-    if (!alive_.expired()) SDL_DestroyTexture(handle_);
+    if (handle_ && !alive_.expired()) SDL_DestroyTexture(handle_);
   }
-  SDL_Texture* handle() const { return handle_; }
+  SDL_Texture* handle() const {
+    settle();
+    return handle_;
+  }
   bool belongsTo(const std::shared_ptr<bool>& alive) const { return alive_.lock() == alive; }
 
+ protected:
+  void settle() const override {
+    if (!file_) return;
+    if (!alive_.expired()) decode();
+    file_.reset();
+  }
+
  private:
-  SDL_Texture* handle_;
+  // A body that fails now, after its header and chunks passed, shows the checker at the
+  // size the header gave: the scene has been laid out for that size since the load.
+  void decode() const {
+    std::string problem;
+    bool opaque = false;
+    handle_ = device_->decodeTexture(*file_, opaque, problem);
+    if (handle_) {
+      settled(opaque, false);
+      return;
+    }
+    logStandIn(name(), path_, problem);
+    handle_ = device_->standInHandle();
+    settled(false, true);
+  }
+
+  mutable SDL_Texture* handle_ = nullptr;
   std::weak_ptr<bool> alive_;
+  SdlRenderDevice* device_ = nullptr;
+  mutable std::optional<ImageFile> file_;  // set until the pixels are decoded
+  std::string path_;
 };
 
 const SdlTexture* asSdl(const Texture* texture, const std::shared_ptr<bool>& alive) {
@@ -35,7 +72,8 @@ const SdlTexture* asSdl(const Texture* texture, const std::shared_ptr<bool>& ali
 bool readInto(SDL_Renderer* renderer, int width, int height, Image& out) {
   out.width = width;
   out.height = height;
-  out.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+  // Every byte is read over: a buffer that already has the size (a recycled one) is not cleared.
+  out.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), width * 4) == 0;
 }
 
@@ -52,8 +90,12 @@ SDL_BlendMode toSdlBlendMode(BlendMode mode) {
   return SDL_BLENDMODE_BLEND;
 }
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, Size output)
-    : renderer_(renderer), output_(output), alive_(std::make_shared<bool>(true)) {}
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, Size output, TextureDecoding decoding)
+    : renderer_(renderer), output_(output), decoding_(decoding), alive_(std::make_shared<bool>(true)) {
+  int logicalWidth = 0, logicalHeight = 0;
+  SDL_RenderGetLogicalSize(renderer_, &logicalWidth, &logicalHeight);
+  letterboxed_ = logicalWidth != 0;
+}
 
 SdlRenderDevice::~SdlRenderDevice() {
   alive_.reset();
@@ -68,21 +110,50 @@ Ptr<Texture> SdlRenderDevice::wrap(SDL_Texture* handle, int width, int height, c
 }
 
 Ptr<Texture> SdlRenderDevice::loadTexture(const std::string& path, const std::string& name, std::string& problem) {
-  SDL_Surface* surface = loadImageFile(path, problem);
-  if (!surface) return {};
+  std::optional<ImageFile> file = readImageFile(path, problem);
+  if (!file) return {};
+  if (decoding_ == TextureDecoding::WhenFirstDrawn) {
+    ++stats_.texturesLoaded;
+    return Ptr<Texture>(make<SdlTexture>(*this, std::move(*file), path, name, alive_));
+  }
+  bool opaque = false;
+  SDL_Texture* handle = decodeTexture(*file, opaque, problem);
+  if (!handle) return {};
+  ++stats_.texturesLoaded;
+  Ptr<Texture> texture = wrap(handle, static_cast<int>(file->header.width), static_cast<int>(file->header.height), name);
+  if (opaque) texture->markOpaque();
+  return texture;
+}
+
+SDL_Texture* SdlRenderDevice::decodeTexture(const ImageFile& file, bool& opaque, std::string& problem) {
+  SDL_Surface* surface = decodeImageFile(file, problem);
+  if (!surface) return nullptr;
   SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface);
-  const int w = surface->w, h = surface->h;
-  const bool opaque = surface->format->Amask == 0 && SDL_HasColorKey(surface) == SDL_FALSE;
+  opaque = surface->format->Amask == 0 && SDL_HasColorKey(surface) == SDL_FALSE;
   SDL_FreeSurface(surface);
   if (!handle) {
     problem = std::string("cannot make a texture: ") + SDL_GetError();
-    return {};
+    return nullptr;
   }
   SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-  ++stats_.texturesLoaded;
-  Ptr<Texture> texture = wrap(handle, w, h, name);
-  if (opaque) texture->markOpaque();
-  return texture;
+  // As wrap() sets it for textures made whole.
+  SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+  ++stats_.texturesDecoded;
+  return handle;
+}
+
+SDL_Texture* SdlRenderDevice::standInHandle() {
+  const Image checker = standInImage();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(checker.rgba.data()), checker.width,
+                                                            checker.height, 32, checker.width * 4,
+                                                            SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (!handle) return nullptr;
+  SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+  return handle;
 }
 
 Ptr<Texture> SdlRenderDevice::createTexture(const Image& image, const std::string& name) {
@@ -97,13 +168,30 @@ Ptr<Texture> SdlRenderDevice::createTexture(const Image& image, const std::strin
 }
 
 void SdlRenderDevice::beginFrame(Color clear) {
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(renderer_);
+  flushClear();
+  pendingClear_ = clear;
   ++stats_.frames;
+}
+
+void SdlRenderDevice::flushClear() {
+  if (!pendingClear_) return;
+  const Color c = *pendingClear_;
+  pendingClear_.reset();
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+bool SdlRenderDevice::overwritesWholeTarget(BlendMode blend, const Rect& rect) const {
+  // A letterboxed window clears its bars too, which no picture covers.
+  if (blend != BlendMode::None || (!targetSize_ && letterboxed_)) return false;
+  const Size size = targetSize_.value_or(output_);
+  return rect.origin.x <= 0.0f && rect.origin.y <= 0.0f && rect.origin.x + rect.size.width >= size.width &&
+         rect.origin.y + rect.size.height >= size.height;
 }
 
 void SdlRenderDevice::drawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                                     std::span<const int> indices) {
+  flushClear();
   SDL_Texture* handle = nullptr;
   if (texture) {
     const SdlTexture* sdl = asSdl(texture, alive_);
@@ -122,6 +210,10 @@ void SdlRenderDevice::drawTriangles(const Texture* texture, BlendMode blend, std
 void SdlRenderDevice::drawImageRect(const Texture* texture, BlendMode blend, const Rect& rect, bool flipX,
                                     bool flipY, Color tint) {
   const SdlTexture* sdl = texture ? asSdl(texture, alive_) : nullptr;
+  // A frame whose first picture replaces every pixel (an opaque background) need not be
+  // cleared first: that is a window's worth of writes saved on each frame and snapshot.
+  if (sdl && pendingClear_ && overwritesWholeTarget(blend, rect)) pendingClear_.reset();
+  flushClear();
   if (!sdl) return;
   SDL_Texture* handle = sdl->handle();
   SDL_SetTextureBlendMode(handle, toSdlBlendMode(blend));
@@ -142,7 +234,10 @@ void SdlRenderDevice::drawImageRect(const Texture* texture, BlendMode blend, con
   stats_.triangles += 2;
 }
 
+void SdlRenderDevice::endFrame() { flushClear(); }
+
 bool SdlRenderDevice::readPixels(Image& out) {
+  flushClear();
   // A window shrunk to fit the screen shows the picture scaled: read what is really shown.
   float scaleX = 1.0f;
   float scaleY = 1.0f;
@@ -164,13 +259,16 @@ Ptr<Texture> SdlRenderDevice::createRenderTarget(int width, int height) {
 }
 
 bool SdlRenderDevice::setRenderTarget(Texture* target) {
+  flushClear();
   SDL_Texture* handle = nullptr;
   if (target) {
     const SdlTexture* sdl = asSdl(target, alive_);
     if (!sdl) return false;
     handle = sdl->handle();
   }
-  return SDL_SetRenderTarget(renderer_, handle) == 0;
+  if (SDL_SetRenderTarget(renderer_, handle) != 0) return false;
+  targetSize_ = target ? std::optional<Size>(target->size()) : std::nullopt;
+  return true;
 }
 
 bool SdlRenderDevice::readTargetPixels(Texture* target, Image& out) {

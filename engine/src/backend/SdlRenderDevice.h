@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <SDL.h>
 
@@ -10,10 +11,17 @@
 
 namespace engine {
 
+struct ImageFile;
+
+// When a loaded image's pixels are inflated. A window draws every frame, so it decodes on
+// load and never stalls a frame; off screen, where frames are drawn only when a picture is
+// asked for, most images are never drawn and their pixels wait in their file until they are.
+enum class TextureDecoding { OnLoad, WhenFirstDrawn };
+
 class SdlRenderDevice : public RenderDevice {
  public:
   // Takes ownership of `renderer`.
-  SdlRenderDevice(SDL_Renderer* renderer, Size output);
+  SdlRenderDevice(SDL_Renderer* renderer, Size output, TextureDecoding decoding = TextureDecoding::OnLoad);
   ~SdlRenderDevice() override;
 
   Ptr<Texture> loadTexture(const std::string& path, const std::string& name, std::string& problem) override;
@@ -23,7 +31,7 @@ class SdlRenderDevice : public RenderDevice {
                      std::span<const int> indices) override;
   void drawImageRect(const Texture* texture, BlendMode blend, const Rect& rect, bool flipX, bool flipY,
                      Color tint) override;
-  void endFrame() override {}
+  void endFrame() override;
   bool readPixels(Image& out) override;
   Ptr<Texture> createRenderTarget(int width, int height) override;
   bool setRenderTarget(Texture* target) override;
@@ -32,10 +40,22 @@ class SdlRenderDevice : public RenderDevice {
 
   SDL_Renderer* renderer() const { return renderer_; }
   Ptr<Texture> wrap(SDL_Texture* handle, int width, int height, const std::string& name);
+  // The file's pixels as a texture of this renderer; null with `problem` when they do not decode.
+  SDL_Texture* decodeTexture(const ImageFile& file, bool& opaque, std::string& problem);
+  // A fresh checker texture, for an image whose pixels fail when first drawn.
+  SDL_Texture* standInHandle();
 
  private:
+  // The clear beginFrame() asked for waits for the first draw, which may make it needless.
+  void flushClear();
+  bool overwritesWholeTarget(BlendMode blend, const Rect& rect) const;
+
   SDL_Renderer* renderer_;
   Size output_;
+  TextureDecoding decoding_;
+  bool letterboxed_ = false;  // drawn with a logical size, so the window has bars around the picture
+  std::optional<Size> targetSize_;  // the render target drawn into; none: the window
+  std::optional<Color> pendingClear_;
   // Textures can outlive the device (a test holding a sprite); they check this before freeing.
   std::shared_ptr<bool> alive_;
 };

@@ -113,6 +113,7 @@ void CaptureTexture::saveToFileAsync(const std::string& name,
   std::string error;
   const std::optional<std::string> path = savePath(name, error);
   Image pixels;
+  pixels.rgba = saver.takeSpareBuffer();
   if (path && !readDrawnPixels(pixels)) error = kNoPixels;
   if (!error.empty()) {
     saver.refuse(path.value_or(name), error, std::move(done));

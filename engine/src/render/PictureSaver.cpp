@@ -77,8 +77,11 @@ void PictureSaver::work() {
     lock.unlock();
     Result result{.id = job.id, .ok = false, .path = job.path, .error = job.refusal};
     if (job.refusal.empty()) result.ok = writeNow(job.pixels, true, job.path, result.error);
-    job.pixels = {};  // the memory goes back before the next picture is taken on
     lock.lock();
+    // One written picture's memory is kept for the next to be read into; the rest goes back
+    // before the next picture is taken on.
+    if (spare_.capacity() < job.pixels.rgba.capacity()) spare_ = std::move(job.pixels.rgba);
+    job.pixels = {};
     results_.push_back(std::move(result));
     --busy_;
     finished_.notify_all();
@@ -104,5 +107,10 @@ void PictureSaver::deliver(bool waitForAll) {
 }
 
 std::size_t PictureSaver::pending() const { return completions_.size(); }
+
+std::vector<uint8_t> PictureSaver::takeSpareBuffer() {
+  std::lock_guard lock(mutex_);
+  return std::move(spare_);
+}
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderDevice.h"
 
@@ -46,6 +47,9 @@ class PictureSaver {
   void deliver(bool waitForAll);
   // Saves asked for whose completion has not run yet.
   std::size_t pending() const;
+  // The memory of a picture already written, to read the next one into without allocating
+  // (and clearing) a window's worth again; empty when there is none.
+  std::vector<uint8_t> takeSpareBuffer();
 
   // The synchronous form of one save, for tools and the worker: straight or premultiplied
   // pixels as said, written atomically. False with `error` filled when anything failed.
@@ -72,6 +76,7 @@ class PictureSaver {
   std::condition_variable finished_;  // deliver(true): a job finished
   std::deque<Job> waiting_;
   std::deque<Result> results_;
+  std::vector<uint8_t> spare_;  // see takeSpareBuffer()
   std::size_t busy_ = 0;  // jobs taken by the worker and not yet in results_
   bool stopping_ = false;
   std::thread worker_;

@@ -49,6 +49,7 @@ struct RenderStats {
   uint64_t batches = 0;
   uint64_t triangles = 0;
   uint64_t texturesLoaded = 0;
+  uint64_t texturesDecoded = 0;  // loaded textures whose pixels have been inflated
 };
 
 class RenderDevice {

@@ -1,5 +1,8 @@
 // TextureCache: images by file name, loaded once until purged. A file that is missing,
-// undecodable or named unsafely gives the checker stand-in and one log line naming it.
+// refused or named unsafely gives the checker stand-in and one log line naming it. Where the
+// device decodes pixels only when first drawn (off screen), a file whose header and chunks are
+// sound but whose compressed pixels are not keeps the size its header gives; it logs its line
+// and shows the checker, stretched to that size, when it is first drawn.
 #pragma once
 
 #include <string>
