@@ -1,27 +1,19 @@
 #!/usr/bin/env python3
 """Prints the dress-up's figures: the jewel's flight against plain SDL, the download tap's frame,
 the whole game's speed."""
-import json
 import sys
+
+from bench_results import load_runs, milliseconds
 
 
 def main() -> int:
     if len(sys.argv) != 2 or sys.argv[1] in ("-h", "--help"):
         print("Usage: bench_dressup_report.py BENCHMARK_JSON", file=sys.stderr)
         return 2
-    with open(sys.argv[1], encoding="utf-8") as f:
-        benchmarks = json.load(f)["benchmarks"]
-    runs = {}
-    for b in benchmarks:
-        if b.get("run_type") == "aggregate":
-            if b.get("aggregate_name") == "median":
-                runs[b["run_name"]] = b
-        else:
-            runs.setdefault(b["name"], b)
+    runs = load_runs(sys.argv[1])
 
     def ms(name):
-        b = runs[name]
-        return b["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+        return milliseconds(runs[name])
 
     flight, plain = "BM_DressUpJewelleryFlight", "BM_DressUpJewelleryFlight_PlainSdl"
     if flight in runs and plain in runs:

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints benchmark figures as ratios against their plain-SDL baselines, with the goals."""
-import json
 import sys
+
+from bench_results import load_runs, milliseconds
 
 # (figure, baseline, goal as "ratio at most" or None for a plain figure)
 PAIRS = [
@@ -25,22 +26,10 @@ def main() -> int:
     if len(sys.argv) != 2 or sys.argv[1] in ("-h", "--help"):
         print("Usage: bench_report.py BENCHMARK_JSON", file=sys.stderr)
         return 2
-    with open(sys.argv[1], encoding="utf-8") as f:
-        benchmarks = json.load(f)["benchmarks"]
-    # With repetitions only the medians are kept, under the plain benchmark name; a shared
-    # machine swings single runs by tens of per cent.
-    runs = {}
-    for b in benchmarks:
-        if b.get("run_type") == "aggregate":
-            if b.get("aggregate_name") == "median":
-                runs[b["run_name"]] = b
-        else:
-            runs.setdefault(b["name"], b)
+    runs = load_runs(sys.argv[1])
 
     def ms(name):
-        b = runs[name]
-        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
-        return b["real_time"] * scale
+        return milliseconds(runs[name])
 
     for figure, baseline, goal in PAIRS:
         if figure in runs and baseline in runs:

@@ -1,27 +1,17 @@
 #!/usr/bin/env python3
 """Prints the spa's figures from a benchmark JSON file: its busiest frame against plain SDL,
 the scripted playthrough's speed, and whether anything grew over an hour or 1,000 stages."""
-import json
 import sys
+
+from bench_results import load_runs, milliseconds
 
 
 def main() -> int:
     if len(sys.argv) != 2 or sys.argv[1] in ("-h", "--help"):
         print("Usage: bench_spa_report.py BENCHMARK_JSON", file=sys.stderr)
         return 2
-    with open(sys.argv[1], encoding="utf-8") as f:
-        benchmarks = json.load(f)["benchmarks"]
-    runs = {}
-    for b in benchmarks:
-        name = b["run_name"].split("/")[0] if "run_name" in b else b["name"].split("/")[0]
-        if b.get("run_type") == "aggregate":
-            if b.get("aggregate_name") == "median":
-                runs[name] = b
-        else:
-            runs.setdefault(name, b)
-
-    def ms(b):
-        return b["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+    runs = load_runs(sys.argv[1], drop_arguments=True)
+    ms = milliseconds
 
     frame, plain = runs.get("BM_SpaBusiestFrame"), runs.get("BM_SpaBusiestFrame_PlainSdl")
     if frame and plain:
