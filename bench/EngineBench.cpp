@@ -141,7 +141,10 @@ void BM_EngineTextureLoad(benchmark::State& state) {
   auto stagePtr = offscreenStage();
   engine::Stage& stage = *stagePtr;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(stage.textures().get("sprite.png"));
+    // Off screen the pixels wait for their first use; asking whether they are opaque is one,
+    // so the figure counts the decode as the plain program does.
+    const auto texture = stage.textures().get("sprite.png");
+    benchmark::DoNotOptimize(texture && texture->isOpaque());
     stage.purgeTextureCache();
   }
 }
