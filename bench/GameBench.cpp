@@ -104,14 +104,6 @@ void BM_MenuToSpaFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuToSpaFrame)->Unit(benchmark::kMillisecond);
 
-void collectImageFiles(const engine::Node& node, std::set<std::string>& files) {
-  if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
-    const engine::Texture* texture = sprite->texture();
-    if (texture && !texture->name().empty()) files.insert(texture->name());
-  }
-  for (const auto& child : node.children()) collectImageFiles(*child, files);
-}
-
 struct SpaImages {
   std::vector<std::string> files;
   std::size_t cached = 0;  // what the texture cache holds, to show nothing was left out
@@ -129,7 +121,15 @@ SpaImages spaImages() {
   SceneManager::OnSpa();
   stage.step();
   std::set<std::string> files;
-  if (const engine::Scene* scene = stage.runningScene()) collectImageFiles(*scene, files);
+  if (engine::Scene* scene = stage.runningScene()) {
+    scene->forEachInDrawOrder(
+        [&](engine::Node& node) {
+          const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+          const engine::Texture* texture = sprite ? sprite->texture() : nullptr;
+          if (texture && !texture->name().empty()) files.insert(texture->name());
+        },
+        false);
+  }
   SpaImages images{{files.begin(), files.end()}, stage.textures().size()};
   releaseGameApp();
   return images;

@@ -143,27 +143,25 @@ SDL_Texture* SdlRenderDevice::decodeTexture(const ImageFile& file, bool& opaque,
 }
 
 SDL_Texture* SdlRenderDevice::standInHandle() {
-  const Image checker = standInImage();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(checker.rgba.data()), checker.width,
-                                                            checker.height, 32, checker.width * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
+  SDL_Texture* handle = textureFromImage(standInImage());
+  // As wrap() sets it for textures made whole.
+  if (handle) SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+  return handle;
+}
+
+SDL_Texture* SdlRenderDevice::textureFromImage(const Image& image) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return nullptr;
   SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
-  if (!handle) return nullptr;
-  SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+  if (handle) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
   return handle;
 }
 
 Ptr<Texture> SdlRenderDevice::createTexture(const Image& image, const std::string& name) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return {};
-  SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
+  SDL_Texture* handle = textureFromImage(image);
   if (!handle) return {};
-  SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
   return wrap(handle, image.width, image.height, name);
 }
 

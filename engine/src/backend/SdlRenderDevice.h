@@ -46,6 +46,8 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Texture* standInHandle();
 
  private:
+  // Straight RGBA pixels as an alpha-blended texture of this renderer; null when SDL refuses.
+  SDL_Texture* textureFromImage(const Image& image);
   // The clear beginFrame() asked for waits for the first draw, which may make it needless.
   void flushClear();
   bool overwritesWholeTarget(BlendMode blend, const Rect& rect) const;
