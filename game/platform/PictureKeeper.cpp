@@ -1,5 +1,7 @@
 #include "platform/PictureKeeper.h"
 
+#include "engine/core/ErrnoText.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -48,7 +50,7 @@ std::optional<fs::path> claimNextName(const fs::path& folder, std::string& error
       return path;
     }
     if (errno != EEXIST) {
-      error = "cannot create '" + path.string() + "': " + std::strerror(errno);
+      error = "cannot create '" + path.string() + "': " + engine::errnoText(errno);
       return std::nullopt;
     }
   }

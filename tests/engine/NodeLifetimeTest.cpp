@@ -45,7 +45,7 @@ TEST_F(NodeLifetime, ANodeRemovedWithoutCleanUpIsFreedWithItsActions) {
   Counted* node = counted();
   scene->addChild(node);
   node->runAction(RepeatForever::create(RotateBy::create(1, 90)));
-  node->scheduleOnce([] { FAIL() << "a timer of a freed node"; }, 0.5f);
+  node->scheduleOnce([] { FAIL() << "a timer of a freed node"; }, 0.5);
   step(5);
   scene->removeChild(node, false);
   EXPECT_EQ(Counted::live, 0);

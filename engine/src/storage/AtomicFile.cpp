@@ -1,5 +1,7 @@
 #include "engine/storage/AtomicFile.h"
 
+#include "engine/core/ErrnoText.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,18 +17,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string errnoText() { return std::strerror(errno); }
-
 // The data must be on the disk before the rename makes it the file; otherwise a power cut can
 // leave a renamed but empty file.
 bool syncFile(const std::string& path, std::string& error) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    error = "cannot reopen '" + path + "': " + errnoText();
+    error = "cannot reopen '" + path + "': " + errnoText(errno);
     return false;
   }
   const bool ok = ::fsync(fd) == 0;
-  if (!ok) error = "cannot flush '" + path + "': " + errnoText();
+  if (!ok) error = "cannot flush '" + path + "': " + errnoText(errno);
   ::close(fd);
   return ok;
 }
@@ -72,7 +72,7 @@ bool replaceFile(const std::string& target, const std::function<bool(const std::
     return false;
   }
   if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-    error = "cannot rename '" + temporary + "' to '" + target + "': " + errnoText();
+    error = "cannot rename '" + temporary + "' to '" + target + "': " + errnoText(errno);
     fs::remove(temporary, ec);
     return false;
   }
@@ -83,14 +83,14 @@ bool replaceFile(const std::string& target, const std::function<bool(const std::
 bool writeWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) {
-    error = "cannot create '" + path + "': " + errnoText();
+    error = "cannot create '" + path + "': " + errnoText(errno);
     return false;
   }
   const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   const bool flushed = std::fflush(f) == 0;
   const bool closed = std::fclose(f) == 0;
   if (!(wrote && flushed && closed)) {
-    error = "cannot write '" + path + "': " + errnoText();
+    error = "cannot write '" + path + "': " + errnoText(errno);
     return false;
   }
   return true;

@@ -1,5 +1,7 @@
 #include "storage/TemporaryFiles.h"
 
+#include "engine/core/ErrnoText.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -66,7 +68,7 @@ std::string reserveTemporaryFor(const std::string& target, std::string& error) {
       return path;
     }
     if (errno != EEXIST) {
-      error = "cannot create '" + path + "': " + std::strerror(errno);
+      error = "cannot create '" + path + "': " + errnoText(errno);
       return "";
     }
   }
