@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -21,6 +23,19 @@ LogSink& currentSink() {
 LogLevel& minimumLevel() {
   static LogLevel level = initialLevel();
   return level;
+}
+
+// Bounded: past this many damaged files a repeated line is better than an ever-growing set.
+constexpr std::size_t kRememberedSubjects = 1024;
+
+// True the first time `subject` is asked about; files may be loaded from the audio threads too.
+bool firstMention(std::string_view subject) {
+  static std::mutex guard;
+  static std::set<std::string, std::less<>> named;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (named.find(subject) != named.end()) return false;
+  if (named.size() < kRememberedSubjects) named.emplace(subject);
+  return true;
 }
 
 }  // namespace
@@ -53,6 +68,11 @@ void log(LogLevel level, std::string_view tag, std::string_view message) {
   std::fprintf(stderr, "[%.*s] %.*s: %.*s\n", static_cast<int>(logLevelName(level).size()),
                logLevelName(level).data(), static_cast<int>(tag.size()), tag.data(),
                static_cast<int>(message.size()), message.data());
+}
+
+void logOncePerLaunch(LogLevel level, std::string_view tag, std::string_view subject, std::string_view message) {
+  if (level < minimumLevel()) return;
+  if (firstMention(subject)) log(level, tag, message);
 }
 
 }  // namespace engine
