@@ -28,13 +28,23 @@ LogLevel& minimumLevel() {
 // Bounded: past this many damaged files a repeated line is better than an ever-growing set.
 constexpr std::size_t kRememberedSubjects = 1024;
 
-// True the first time `subject` is asked about; files may be loaded from the audio threads too.
+// Files may be loaded from the audio threads too.
+struct NamedSubjects {
+  std::mutex guard;
+  std::set<std::string, std::less<>> names;
+};
+
+NamedSubjects& namedSubjects() {
+  static NamedSubjects named;
+  return named;
+}
+
+// True the first time `subject` is asked about in this launch.
 bool firstMention(std::string_view subject) {
-  static std::mutex guard;
-  static std::set<std::string, std::less<>> named;
-  const std::lock_guard<std::mutex> lock(guard);
-  if (named.find(subject) != named.end()) return false;
-  if (named.size() < kRememberedSubjects) named.emplace(subject);
+  NamedSubjects& named = namedSubjects();
+  const std::lock_guard<std::mutex> lock(named.guard);
+  if (named.names.find(subject) != named.names.end()) return false;
+  if (named.names.size() < kRememberedSubjects) named.names.emplace(subject);
   return true;
 }
 
@@ -68,6 +78,12 @@ void log(LogLevel level, std::string_view tag, std::string_view message) {
   std::fprintf(stderr, "[%.*s] %.*s: %.*s\n", static_cast<int>(logLevelName(level).size()),
                logLevelName(level).data(), static_cast<int>(tag.size()), tag.data(),
                static_cast<int>(message.size()), message.data());
+}
+
+void beginLaunchNaming() {
+  NamedSubjects& named = namedSubjects();
+  const std::lock_guard<std::mutex> lock(named.guard);
+  named.names.clear();
 }
 
 void logOncePerLaunch(LogLevel level, std::string_view tag, std::string_view subject, std::string_view message) {

@@ -28,6 +28,9 @@ inline void logError(std::string_view tag, std::string_view message) { log(LogLe
 // a file shared by several screens is loaded again by each of them and would be named by each.
 // A line that is below the level is not counted as said.
 void logOncePerLaunch(LogLevel level, std::string_view tag, std::string_view subject, std::string_view message);
+// A launch begins (the Stage calls it): what an earlier launch in this process named is named
+// again.
+void beginLaunchNaming();
 
 std::string_view logLevelName(LogLevel level);
 
