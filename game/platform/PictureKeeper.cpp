@@ -72,8 +72,8 @@ std::optional<std::string> keepPictureCopy(const std::string& snapshot, const st
   // The newest copy has the highest number: past the largest there is no number left that
   // keeps that order, and wrapping to 0 would put the newest first.
   if (!highest.countable || highest.number == kLargestNumber) {
-    error = "the picture numbers in '" + folder + "' are used up (the highest is past " +
-            std::to_string(kLargestNumber) + " or at it)";
+    error = "the picture numbers in '" + folder + "' are used up: a picture there has the largest number (" +
+            std::to_string(kLargestNumber) + ") or a larger one, and a smaller one would not be the newest";
     return std::nullopt;
   }
   const auto candidate = [&](unsigned attempt) -> std::optional<std::string> {
