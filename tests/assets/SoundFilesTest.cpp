@@ -14,8 +14,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <span>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>

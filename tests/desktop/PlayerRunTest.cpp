@@ -230,8 +230,7 @@ TEST_F(PlayerRun, AFolderThatCannotBeEnteredIsExitOneWithALineSayingSo) {
   }
   const std::string assets = " --assets " MAKEOVER_ASSET_DIR;
   const ExitCase cases[] = {
-      {"--data-dir", "--headless --frames 5" + assets + " --data-dir " + (locked / "data").string(), 1,
-       "--data-dir '"},
+      {"--data-dir", "--headless --frames 5" + assets + " --data-dir " + (locked / "data").string(), 1, "--data-dir '"},
       {"a new --data-dir", "--headless --frames 5" + assets + " --data-dir " + (locked / "new" / "data").string(), 1,
        "--data-dir '"},
       {"--assets", "--headless --frames 5 --assets " + (locked / "assets").string() + " --data-dir /tmp", 1,
@@ -241,7 +240,8 @@ TEST_F(PlayerRun, AFolderThatCannotBeEnteredIsExitOneWithALineSayingSo) {
     const PlayerOutcome run = runPlayerShowing(c.args, asUser);
     EXPECT_EQ(run.code, c.code) << c.label << "\n" << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << c.label << "\n" << run.output;
-    EXPECT_NE(run.output.find("cannot be reached: Permission denied"), std::string::npos) << c.label << "\n" << run.output;
+    EXPECT_NE(run.output.find("cannot be reached: Permission denied"), std::string::npos) << c.label << "\n"
+                                                                                          << run.output;
     EXPECT_EQ(run.output.find("does not exist"), std::string::npos) << c.label << "\n" << run.output;
   }
 }

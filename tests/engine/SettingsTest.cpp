@@ -125,8 +125,13 @@ TEST(Settings, EachFaultOfAFileIsNamedAndGoodEntriesAreKept) {
        R"(<bool key="SoundOn" value="true"/><bool key="A" value="yes"/>)",
        true,
        {"entry 2 ('A'): value 'yes' is not true or false; ignored"}},
-      {"another type", R"(<int key="SoundOn" value="1"/>)", false, {"entry 1 ('SoundOn'): <int> is not a <bool>; ignored"}},
-      {"no key", R"(<bool value="true"/><bool key="" value="true"/>)", false,
+      {"another type",
+       R"(<int key="SoundOn" value="1"/>)",
+       false,
+       {"entry 1 ('SoundOn'): <int> is not a <bool>; ignored"}},
+      {"no key",
+       R"(<bool value="true"/><bool key="" value="true"/>)",
+       false,
        {"entry 1: has no key; ignored", "entry 2: has no key; ignored"}},
       {"no value", R"(<bool key="SoundOn"/>)", false, {"entry 1 ('SoundOn'): has no value; ignored"}},
       {"duplicate",
@@ -138,7 +143,9 @@ TEST(Settings, EachFaultOfAFileIsNamedAndGoodEntriesAreKept) {
        "<bool key=\"Sound\xFF\xC0On\" value=\"true\"/><bool key=\"SoundOn\" value=\"true\"/>",
        true,
        {"entry 1 ('Sound\\xFF\\xC0On'): the key is no UTF-8 text an XML file can hold; ignored"}},
-      {"key with a character reference XML forbids", R"(<bool key="A&#1;B" value="true"/>)", false,
+      {"key with a character reference XML forbids",
+       R"(<bool key="A&#1;B" value="true"/>)",
+       false,
        {"entry 1 ('A\\x01B'): the key is no UTF-8 text an XML file can hold; ignored"}},
       // The line quotes what it needs to, and says how much there was.
       {"a value of 60,000 letters",
@@ -171,8 +178,8 @@ TEST(Settings, WhatIsWrittenStaysWellFormedXml) {
   writeBytes(path, "<settings><bool key=\"\xFF\xFE\" value=\"true\"/><bool key=\"Kept\" value=\"true\"/></settings>");
   LogCapture log;
   Settings settings(path);
-  for (const std::string& key : {std::string("\xC3\x28"), std::string("\xED\xA0\x80"), std::string("tab\there"),
-                                std::string("\xEF\xBF\xBF")}) {
+  for (const std::string& key :
+       {std::string("\xC3\x28"), std::string("\xED\xA0\x80"), std::string("tab\there"), std::string("\xEF\xBF\xBF")}) {
     settings.setBool(key, true);
     EXPECT_FALSE(settings.getBool(key)) << "refused, not stored";
   }

@@ -60,7 +60,9 @@ class PictureCopy : public ::testing::Test {
  protected:
   void SetUp() override { writeBytes(snapshot, pictureBytes('a')); }
 
-  std::optional<std::string> keep(std::string& error) { return keepPictureCopy(snapshot.string(), pictures.string(), error); }
+  std::optional<std::string> keep(std::string& error) {
+    return keepPictureCopy(snapshot.string(), pictures.string(), error);
+  }
 
   TempDir dir;
   const fs::path snapshot = dir.path() / "screeshot.png";
@@ -108,8 +110,8 @@ TEST_F(PictureCopy, AProcessKilledDuringTheCopyLeavesNoPictureAndItsLeftoverIsSw
 }
 
 struct NumberCase {
-  const char* highest;                // the picture already there
-  std::optional<const char*> next;    // the copy's name, or none kept
+  const char* highest;              // the picture already there
+  std::optional<const char*> next;  // the copy's name, or none kept
 };
 
 TEST_F(PictureCopy, NumbersNeverWrapAndPastTheLargestNothingMoreIsKept) {

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Stage.h"
-#include "engine/core/Log.h"
 #include "engine/audio/SoundFile.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {

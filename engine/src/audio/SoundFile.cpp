@@ -95,8 +95,8 @@ bool mp3FramesWhole(std::span<const uint8_t> b, std::size_t first, std::string& 
   }
   // The Xing or Info frame itself carries no sound and is not in its count.
   if (declared != 0 && frames - 1 < declared) {
-    problem = "MP3 is cut short: " + std::to_string(frames - 1) + " of its " + std::to_string(declared) +
-              " frames are there";
+    problem =
+        "MP3 is cut short: " + std::to_string(frames - 1) + " of its " + std::to_string(declared) + " frames are there";
     return false;
   }
   return true;

@@ -3,10 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-
 #include <algorithm>
-#include <optional>
 #include <atomic>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>

@@ -92,7 +92,8 @@ bool jpegEndsWhole(std::span<const uint8_t> bytes, std::string& problem) {
   static constexpr std::array<uint8_t, 2> kEnd = {0xFF, 0xD9};
   const std::size_t scan = firstScanData(bytes);
   if (scan != 0 && scan <= bytes.size() &&
-      std::search(bytes.begin() + static_cast<std::ptrdiff_t>(scan), bytes.end(), kEnd.begin(), kEnd.end()) != bytes.end()) {
+      std::search(bytes.begin() + static_cast<std::ptrdiff_t>(scan), bytes.end(), kEnd.begin(), kEnd.end()) !=
+          bytes.end()) {
     return true;
   }
   problem = "JPEG is cut short: its data has no end";

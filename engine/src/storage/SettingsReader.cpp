@@ -88,7 +88,8 @@ SettingsRead readSettingsText(std::string_view text) {
   }
   for (pugi::xml_node top = root.next_sibling(); top; top = top.next_sibling()) {
     if (top.type() == pugi::node_element) {
-      read.problems.push_back(std::string("a second root element ").append(shownElement(top.name())).append(" follows; ignored"));
+      read.problems.push_back(
+          std::string("a second root element ").append(shownElement(top.name())).append(" follows; ignored"));
     }
   }
   readEntries(root, read);
