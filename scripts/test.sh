@@ -11,6 +11,7 @@ Sets up the machine (scripts/setup.sh), builds with the CMake preset (default: c
 "dev" is Debug with the same sanitizers) and runs the whole test suite with CTest.
 With the ci preset it then builds the engine's tests under ThreadSanitizer (the tsan
 preset) and runs them, for the engine's own threads (sound, pictures, logging).
+JOBS=N in the environment builds with N jobs (default: every core).
 Exit code: 0 all passed, 1 a step failed, 2 bad usage.
 USAGE
 }
@@ -26,7 +27,8 @@ done
 
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-jobs=$(nproc 2>/dev/null || echo 2)
+source scripts/lib/jobs.sh
+jobs=$(build_jobs) || exit 2
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$jobs"
 ctest --preset "$preset" -j "$jobs"
