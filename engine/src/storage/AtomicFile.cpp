@@ -131,7 +131,7 @@ std::optional<std::string> writeNewFile(const std::function<std::optional<std::s
     if (::link(temporary.c_str(), name->c_str()) == 0) {
       taken = name;
     } else if (errno != EEXIST) {
-      error = "cannot name '" + temporary + "' '" + *name + "': " + errnoText();
+      error = "cannot name '" + temporary + "' '" + *name + "': " + errnoText(errno);
       break;
     }
   }
