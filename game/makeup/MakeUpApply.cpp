@@ -9,30 +9,19 @@
 #include "makeup/MakeUp.h"
 
 namespace {
-constexpr double kChoiceLockSeconds = 0.98;
-constexpr const char* kChoiceSound = "test10.mp3";
 // Beside her face, in window pixels from the body's anchor.
 constexpr engine::Vec2 kSparkleOffset{105, 135};
 }  // namespace
-
-const MakeUpCategory* MakeUp::chosenCategory() const {
-  const MakeUpCategory* row = category(currentCategory());
-  return row && row->page == categoryPage() ? row : nullptr;
-}
 
 engine::Vec2 MakeUp::sparklePoint() const {
   const engine::Vec2 at = body->position();
   return {at.x + kSparkleOffset.x, at.y + kSparkleOffset.y};
 }
 
-void MakeUp::SelectIcon_SidePanel() {
-  const int lock = lockTouch();
-  releaseTouchAfter(lock, kChoiceLockSeconds);
-  CallSound(kChoiceSound);
-  const MakeUpCategory* row = chosenCategory();
-  if (!row || selectedSlot < kFirstItem || selectedSlot > kLastItem) return;
-
-  const int item = selectedSlot;
+void MakeUp::putOn(int number, int item, int lock) {
+  const MakeUpCategory* chosen = category(number);
+  if (!chosen) return;
+  const MakeUpWear* row = &chosen->wear;
   *row->global = item;
   if (row->extraRelease > 0) releaseTouchAfter(lock, row->extraRelease);
   (this->*row->layer)->setTexture(numberedFile(row->wornPattern, item, makeupLaunchValue(row->global)));
