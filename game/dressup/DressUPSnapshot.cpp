@@ -48,7 +48,9 @@ void DressUP::hideControls() {
   for (engine::Sprite* control : {sidePanel, removeButton, categoryPrevButton, categoryNextButton, downloadButton}) {
     control->setVisible(false);
   }
-  for (const DressCategory& category : categories()) category.button.of(*this)->setVisible(false);
+  for (const DressCategory& category : categories()) {
+    if (engine::Sprite* icon = category.button.of(*this)) icon->setVisible(false);
+  }
 }
 
 void DressUP::showControls() {
@@ -59,7 +61,7 @@ void DressUP::showControls() {
   categoryPrevButton->setVisible(true);
   categoryNextButton->setVisible(true);
   for (const DressCategory& category : categories()) {
-    category.button.of(*this)->setVisible(category.page == categoryPage());
+    if (engine::Sprite* icon = category.button.of(*this)) icon->setVisible(category.page == categoryPage());
   }
   sidePanel->setVisible(true);
   strip_.showAll();

@@ -36,16 +36,46 @@ struct MenuCase {
 };
 
 const MenuCase kStations[] = {
-    {"Spa", Station::Spa, "Spa", {55, 1075}, {0, -100}, 5, &SceneManager::OnMainMenu, "MainMenu", "nextSceneButton",
-     "nextStageArrow", 3, "MakeUp"},
-    {"MakeUp", Station::MakeUp, "MakeUp", {55, 1075}, {100, 0}, 3, &SceneManager::OnSpa, "Spa", "nextSceneButton",
-     "categoryNextButton", 2, "DressUP"},
-    {"DressUP", Station::DressUP, "DressUP", {55, 875}, {0, -100}, 5, &SceneManager::OnMakeUp, "MakeUp", nullptr,
-     nullptr, 0, nullptr},
+    {"Spa",
+     Station::Spa,
+     "Spa",
+     {55, 1075},
+     {0, -100},
+     5,
+     &SceneManager::OnMainMenu,
+     "MainMenu",
+     "nextSceneButton",
+     "nextStageArrow",
+     3,
+     "MakeUp"},
+    {"MakeUp",
+     Station::MakeUp,
+     "MakeUp",
+     {55, 1075},
+     {100, 0},
+     3,
+     &SceneManager::OnSpa,
+     "Spa",
+     "nextSceneButton",
+     "categoryNextButton",
+     2,
+     "DressUP"},
+    {"DressUP",
+     Station::DressUP,
+     "DressUP",
+     {55, 875},
+     {0, -100},
+     5,
+     &SceneManager::OnMakeUp,
+     "MakeUp",
+     nullptr,
+     nullptr,
+     0,
+     nullptr},
 };
 
-constexpr int kSlotFrames = 18;   // 0.3 s a slot
-constexpr int kFreeFrames = 50;   // every station's first slide is over and touch is free
+constexpr int kSlotFrames = 18;  // 0.3 s a slot
+constexpr int kFreeFrames = 50;  // every station's first slide is over and touch is free
 const char* const kMoving[] = {"backButton", "soundButton", "likeButton"};  // slots 1, 2, 3 when open
 
 class StationMenu : public testing_support::StationTest {
@@ -93,8 +123,8 @@ TEST_F(StationMenu, SettingsOpensInNineTenthsAndFoldsInTheStationsTimeWithEveryB
       for (int j = 0; j <= steps; ++j) {
         for (int k = 1; k <= 3; ++k) {
           const int slot = opening ? std::min(k, j) : std::min(k, steps - j);
-          EXPECT_EQ(at(kMoving[k - 1]), slotPoint(c, slot)) << kMoving[k - 1] << (opening ? " opening" : " folding")
-                                                             << ", step " << j;
+          EXPECT_EQ(at(kMoving[k - 1]), slotPoint(c, slot))
+              << kMoving[k - 1] << (opening ? " opening" : " folding") << ", step " << j;
         }
         EXPECT_EQ(at("settingsButton"), c.folded);
         if (j == steps) break;
@@ -240,11 +270,11 @@ TEST_F(StationMenu, NextLeavesAtOnceSilentlyOnAnyPageAndSwitchesOnceForTwoTaps) 
 struct LateRelease {
   const char* station;
   Station at;
-  bool nextPage;          // the wardrobe's and make-up's second page (necklaces; eye shadow)
-  const char* category;   // a button to tap first, or ""
-  int menuAfter;          // frames from the item tap to the settings tap
-  int lateRelease;        // frames from the item tap to the late release
-  const char* alsoLost;   // another button tapped while locked, or ""
+  bool nextPage;         // the wardrobe's and make-up's second page (necklaces; eye shadow)
+  const char* category;  // a button to tap first, or ""
+  int menuAfter;         // frames from the item tap to the settings tap
+  int lateRelease;       // frames from the item tap to the late release
+  const char* alsoLost;  // another button tapped while locked, or ""
 };
 
 const LateRelease kLateReleases[] = {

@@ -71,8 +71,10 @@ class ThumbStripTest : public testing_support::GameTest {
       me.strip.chooseCategory(1);
     });
     s->onTouch = [this] {
-      if (const int n = s->strip.slotAt(s->touchPoint)) s->chosen.push_back(n);
-      else s->strip.touchArrows(s->touchPoint);
+      if (const int n = s->strip.slotAt(s->touchPoint))
+        s->chosen.push_back(n);
+      else
+        s->strip.touchArrows(s->touchPoint);
     };
   }
   StripScreen* s = nullptr;
@@ -84,14 +86,20 @@ TEST_F(ThumbStripTest, FillShowsHalfOneAndPopsInWithTwoClicks) {
     open(c);
     const float y5 = c.firstSlot.y - (831 - 454);
     play({
-        {.node = slot(1), .position = c.firstSlot, .visible = true, .scale = 0.0f, .image = "Mackup_Thumb_eyeball1.png"},
+        {.node = slot(1),
+         .position = c.firstSlot,
+         .visible = true,
+         .scale = 0.0f,
+         .image = "Mackup_Thumb_eyeball1.png"},
         {.node = slot(5), .position = engine::Vec2{c.firstSlot.x, y5}, .visible = true},
         {.node = slot(6), .position = c.firstSlot, .visible = false, .image = "Mackup_Thumb_eyeball6.png"},
         {.node = slot(10), .visible = false, .image = "Mackup_Thumb_eyeball10.png"},
         {.node = "thumbPrevButton", .opacity = 120},
         {.node = "thumbNextButton", .opacity = 255},
         {.at = 0.3, .node = slot(1), .scale = 1.0f},
-        {.at = 0.3, .sound = "btn_click.mp3", .effectsSoFar = std::vector<std::string>{"btn_click.mp3", "btn_click.mp3"}},
+        {.at = 0.3,
+         .sound = "btn_click.mp3",
+         .effectsSoFar = std::vector<std::string>{"btn_click.mp3", "btn_click.mp3"}},
     });
     if (c.slots == 11) {
       EXPECT_FALSE(find(slot(11))->isVisible()) << "the eleventh never shows";
