@@ -23,15 +23,9 @@ void DressUP::putOn(int number, int item, int lock) {
   const DressCategory* category = DressUP::category(number);
   if (!category) return;
   switch (category->wear.treatment) {
-    case Treatment::Dress:
-      wearDress(*category, item);
-      break;
-    case Treatment::Hair:
-      wearHair(*category, item);
-      break;
-    case Treatment::Jewellery:
-      wearJewellery(*category, item);
-      break;
+    case Treatment::Dress: wearDress(*category, item); break;
+    case Treatment::Hair: wearHair(*category, item); break;
+    case Treatment::Jewellery: wearJewellery(*category, item); break;
   }
   hopIcon(*category, lock);
 }
