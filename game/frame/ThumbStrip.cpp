@@ -22,13 +22,6 @@ void ThumbStrip::bind(ScreenLayer& screen, std::span<const StripCategory> catego
   setup_ = setup;
 }
 
-void ThumbStrip::bindSprites(std::span<engine::Sprite* const> slots, engine::Sprite* prevArrow,
-                             engine::Sprite* nextArrow) {
-  slots_.assign(slots.begin(), slots.end());
-  prevArrow_ = prevArrow;
-  nextArrow_ = nextArrow;
-}
-
 engine::Sprite* ThumbStrip::addSprite(const char* name, const std::string& image, engine::Vec2 at, int index,
                                       bool hidden, int opacity) {
   const SpriteLook look{

@@ -47,16 +47,11 @@ class ThumbStrip {
   // dimmed, "thumbNextButton").
   void addSlots();
   void addArrows();
-  // For a strip whose sprites a test made itself: `slots` in slot order.
-  void bindSprites(std::span<engine::Sprite* const> slots, engine::Sprite* prevArrow, engine::Sprite* nextArrow);
 
   int category() const { return category_; }  // currentCategory, 1-based
   int half() const { return half_; }          // thumbPage, 1 or 2
   // Slot 1 to slotCount; null outside.
   engine::Sprite* slot(int number) const;
-  std::span<engine::Sprite* const> slots() const { return slots_; }
-  engine::Sprite* prevArrow() const { return prevArrow_; }
-  engine::Sprite* nextArrow() const { return nextArrow_; }
 
   // The first visible slot under `point` (slot order), or 0.
   int slotAt(engine::Vec2 point) const;
