@@ -17,10 +17,9 @@ using DressUPSprite = engine::Sprite* DressUP::*;
 
 enum class Treatment { Dress, Hair, Jewellery };
 
+// What only the wardrobe's categories have.
 struct DressWear {
   Treatment treatment = Treatment::Dress;
-  const char* wornPattern = "";
-  DressUPSprite worn = nullptr;   // the sprite item n changes
   DressUPSprite flyer = nullptr;  // jewellery only: the copy that flies onto the figure
 };
 

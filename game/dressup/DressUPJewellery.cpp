@@ -16,8 +16,9 @@ constexpr const char* kSparkleSound = "particle.mp3";
 
 void DressUP::wearJewellery(const DressCategory& category, int item) {
   engine::Sprite* flyer = this->*category.wear.flyer;
-  engine::Sprite* worn = this->*category.wear.worn;
+  engine::Sprite* worn = category.worn.of(*this);
   const engine::Sprite* slot = thumbSlot(selectedSlot);
+  if (!flyer || !worn || !slot) return;
   // Where it lands and how big it is are read now: the flight goes where she is at the tap.
   const engine::Vec2 landing = worn->position();
   const float wornScale = worn->scale();
@@ -49,6 +50,6 @@ void DressUP::removeJewellery(int /*unused*/) {
   removeButton->setVisible(false);
   const DressCategory* shown = category(currentCategory());
   if (shown && shown->wear.treatment == Treatment::Jewellery && onShownPage(shown->number)) {
-    (this->*shown->wear.worn)->setVisible(false);
+    if (engine::Sprite* worn = shown->worn.of(*this)) worn->setVisible(false);
   }
 }

@@ -5,9 +5,11 @@
 // in what a chosen item puts on her. Needs the frame's rows, paged row, strip and menu.
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
+#include "frame/AssetNames.h"
 #include "frame/FieldRef.h"
 #include "frame/FoldOutMenu.h"
 #include "frame/PagedRow.h"
@@ -15,8 +17,8 @@
 #include "frame/ThumbStrip.h"
 #include "frame/Twinkles.h"
 
-// One category of a catalogue station; `Wear` is the station's own part: what an item of it
-// puts on her.
+// One category of a catalogue station: its family of ten items, where it sits and what an
+// item wears; `Wear` holds what only its station needs.
 template <class Station, class Wear>
 struct CatalogueCategory {
   int number = 0;  // the value of currentCategory
@@ -26,7 +28,11 @@ struct CatalogueCategory {
   // A sprite that slides in with the button and rests at its own point (the lipstick's shadow).
   FieldRef<Station> companion{};
   engine::Vec2 companionRest{};
-  StripCategory strip{};  // its thumbnails and their slot heights
+  StripCategory strip{};         // its thumbnails and their slot heights
+  const char* wornPattern = "";  // "…%d.png": what item n puts on her
+  FieldRef<Station> worn{};      // the sprite that wears it
+  // Spoken after the item's sparkle; null where an item has none.
+  std::array<const char*, kLastItem> praise{};
   Wear wear{};
 };
 

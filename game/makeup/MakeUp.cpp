@@ -43,7 +43,8 @@ bool MakeUp::setUp() {
 void MakeUp::restoreWornMakeUp() {
   for (int number : kMakeUpRestoreOrder) {
     const MakeUpCategory* c = category(number);
-    if (!c) continue;
+    engine::Sprite* layer = c ? c->worn.of(*this) : nullptr;
+    if (!layer) continue;
     const MakeUpWear& row = c->wear;
     int32_t& worn = *row.global;
     if (worn < kFirstItem || worn > kLastItem) {
@@ -54,7 +55,7 @@ void MakeUp::restoreWornMakeUp() {
                                        " is not 1 to 10; wearing item " + std::to_string(launch));
       worn = launch;
     }
-    (this->*row.layer)->setTexture(numberedFile(row.wornPattern, worn));
+    layer->setTexture(numberedFile(c->wornPattern, worn));
   }
 }
 

@@ -20,13 +20,14 @@ engine::Vec2 MakeUp::sparklePoint() const {
 
 void MakeUp::putOn(int number, int item, int lock) {
   const MakeUpCategory* chosen = category(number);
-  if (!chosen) return;
+  engine::Sprite* layer = chosen ? chosen->worn.of(*this) : nullptr;
+  if (!layer) return;
   const MakeUpWear* row = &chosen->wear;
   *row->global = item;
   if (row->extraRelease > 0) releaseTouchAfter(lock, row->extraRelease);
-  (this->*row->layer)->setTexture(numberedFile(row->wornPattern, item, makeupLaunchValue(row->global)));
+  layer->setTexture(numberedFile(chosen->wornPattern, item, makeupLaunchValue(row->global)));
 
-  const char* praise = row->praise[static_cast<std::size_t>(item - 1)];
+  const char* praise = chosen->praise[static_cast<std::size_t>(item - 1)];
   const engine::Vec2 point = sparklePoint();
   const bool praiseLater = row->praiseDelay > 0;
   auto sparkle = [this, point, lock, praise, praiseLater] {
@@ -36,7 +37,7 @@ void MakeUp::putOn(int number, int item, int lock) {
   };
   // The lipstick's sparkle and praise run on the station itself, where a page or half tap
   // stops them; every other item's run on its face layer and always finish.
-  engine::Node* runner = praiseLater ? static_cast<engine::Node*>(this) : (this->*row->layer);
+  engine::Node* runner = praiseLater ? static_cast<engine::Node*>(this) : layer;
   runner->runAction(engine::CallFunc::create(sparkle));
   if (praise && praiseLater) Reward::praise(*this, praise, row->praiseDelay);
 }

@@ -1,6 +1,6 @@
 // The make-up station's seven categories as one table: the page each lives on, its button,
-// its numbered thumbnails and slot places, and what an item wears: the face layer, its worn
-// images, the global that keeps the choice between visits and every item's praise.
+// its numbered thumbnails and slot places, the face layer with its worn images, every item's
+// praise and the global that keeps the choice between visits.
 #pragma once
 
 #include <array>
@@ -10,17 +10,11 @@
 
 class MakeUp;
 
-using MakeUpSpriteField = engine::Sprite* MakeUp::*;
-
 inline constexpr int kMakeUpCategoryCount = 7;
-inline constexpr int kMakeUpItemCount = 10;
 
+// What only the make-up's categories have.
 struct MakeUpWear {
-  MakeUpSpriteField layer = nullptr;
-  const char* wornPattern = "";  // "…%d.png", item 1 to 10
-  int32_t* global = nullptr;
-  // Spoken after the sparkle; null where the item has none.
-  std::array<const char*, kMakeUpItemCount> praise{};
+  int32_t* global = nullptr;  // keeps the choice between visits
   // A second, shorter lock release after a choice (0: none).
   double extraRelease = 0;
   // The lipstick: its effect runs on the station itself and its praise comes later, so a page
