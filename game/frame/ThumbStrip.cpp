@@ -81,9 +81,10 @@ void ThumbStrip::hideAll() {
 }
 
 void ThumbStrip::showAll() {
+  constexpr auto kHalf = static_cast<std::size_t>(kHalfSize);
   for (std::size_t i = 0; i < slots_.size(); ++i) {
-    const bool firstHalf = i < static_cast<std::size_t>(kHalfSize);
-    const bool inStrip = i < static_cast<std::size_t>(2 * kHalfSize);
+    const bool firstHalf = i < kHalf;
+    const bool inStrip = i < 2 * kHalf;
     if (slots_[i]) slots_[i]->setVisible(inStrip && firstHalf == (half_ == 1));
   }
   if (prevArrow_) prevArrow_->setVisible(true);

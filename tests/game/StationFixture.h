@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,7 +85,7 @@ class StationTest : public GameTest {
   }
 
   // --- the station's own time ---
-  static uint64_t frames(double seconds) { return static_cast<uint64_t>(seconds * 60.0 + 0.5); }
+  static uint64_t frames(double seconds) { return static_cast<uint64_t>(std::lround(seconds * 60.0)); }
   // Runs on until `seconds` of the station's time.
   void until(double seconds) { stepTo(frames(seconds)); }
   // Steps until `frames` frames of the station's time have passed.
