@@ -14,6 +14,7 @@
 namespace {
 // Slots 5 and 10 close the pop-in with a click each: two clicks at the same moment.
 bool clicks(std::size_t slotIndex) { return slotIndex == 4 || slotIndex == 9; }
+constexpr int kOpaque = 255;
 }  // namespace
 
 void ThumbStrip::bind(ScreenLayer& screen, std::span<const StripCategory> categories, const StripSetup& setup) {
@@ -38,7 +39,7 @@ void ThumbStrip::addSlots() {
     const std::string image =
         inStrip && !categories_.empty() ? numberedFile(categories_.front().pattern, i + 1) : setup_.spareImage;
     const float y = categories_.empty() ? 0 : categories_.front().y[static_cast<std::size_t>(i % kHalfSize)];
-    slots_.push_back(addSprite("thumbSlots", image, {setup_.column, y}, i, i >= kHalfSize, kArrowEnabled));
+    slots_.push_back(addSprite("thumbSlots", image, {setup_.column, y}, i, i >= kHalfSize, kOpaque));
   }
 }
 
