@@ -1,9 +1,11 @@
 #include "frame/ScreenLayer.h"
 
 #include <cassert>
+#include <cstdlib>
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/core/Log.h"
 #include "engine/app/Stage.h"
 #include "engine/storage/Settings.h"
 
@@ -26,9 +28,13 @@ ScreenLayer::ScreenLayer(const ScreenTraits& traits) : traits_(traits) {
   winSize = stage->windowSizeInPixels();
 }
 
+// A screen has no way on without its stage: stop, saying why, rather than touch nothing.
 engine::Services& ScreenLayer::engineServices() const {
   engine::Services* services = this->services();
-  assert(services && "a screen used after its stage is gone");
+  if (!services) {
+    engine::logError("frame", std::string(className()) + " used with no stage");
+    std::abort();
+  }
   return *services;
 }
 
