@@ -52,7 +52,7 @@ class Spa : public TwinklingScreen {
   static std::span<const SpaMarkerRow> markerRows();
   static std::span<const SpaWaterDropRow> waterDropRows();
 
-  // --- looking rows up (SpaTools.cpp) ---
+  // --- looking rows up (SpaTools.cpp, SpaSteps.cpp) ---
   static const SpaToolRow& toolRow(SpaTool tool);
   static const SpaPieceRow& pieceRow(int index);
   static TouchRow<Spa> toolTouch(SpaTool tool);

@@ -52,10 +52,9 @@ void Spa::startClock() {
   clockLock_ = touchLocks().lock();
   clockFace->runAction(engine::Sequence::create(
       {engine::Show::create(), engine::DelayTime::create(kClockSeconds), engine::Hide::create()}));
-  clockHand->runAction(engine::Sequence::create({engine::Show::create(),
-                                                 engine::RotateBy::create(kClockHandSeconds, 360),
-                                                 engine::DelayTime::create(kClockSeconds - kClockHandSeconds),
-                                                 engine::Hide::create()}));
+  clockHand->runAction(
+      engine::Sequence::create({engine::Show::create(), engine::RotateBy::create(kClockHandSeconds, 360),
+                                engine::DelayTime::create(kClockSeconds - kClockHandSeconds), engine::Hide::create()}));
   CallSound("ClockSound.mp3");
 }
 

@@ -64,7 +64,7 @@ void Spa::returnTool(engine::Sprite* inHand, engine::Sprite* thumb) {
 
 void Spa::finishWashing(const SpaToolRow& tool, const SpaStepRow& step) {
   if (tool.lowerWhenDone) (this->*tool.held)->setLocalZOrder(0);
-  activeTool = step.doneCode;
+  activeTool = step.done;
   if (tool.silence.whenDone) stopSounds();
   if (step.dirtWashed) washAway(*step.dirtWashed);
   resetMarkers();
@@ -83,7 +83,7 @@ void Spa::washAway(int dirtLayer) {
 void Spa::flyHome(const SpaToolRow& tool, const SpaStepRow& step) {
   const int lock = touchLocks().lock();
   (this->*tool.whenDone)();
-  activeTool = step.doneCode;
+  activeTool = step.done;
   engine::Sprite* held = this->*tool.held;
   held->setTexture(tool.restImage);
   held->runAction(engine::Sequence::create({
@@ -95,9 +95,13 @@ void Spa::flyHome(const SpaToolRow& tool, const SpaStepRow& step) {
   }));
 }
 
-bool Spa::allPlucked() { return std::all_of(plucked.begin(), plucked.end(), [](bool p) { return p; }); }
+bool Spa::allPlucked() {
+  return std::all_of(plucked.begin(), plucked.end(), [](bool p) { return p; });
+}
 
-bool Spa::allPopped() { return std::all_of(popped.begin(), popped.end(), [](bool p) { return p; }); }
+bool Spa::allPopped() {
+  return std::all_of(popped.begin(), popped.end(), [](bool p) { return p; });
+}
 
 // Brought back below the screen where it fell: from now on the brows never count as done
 // again, so the praise comes once.
@@ -136,21 +140,25 @@ void Spa::dropPiece(int held) {
 // the second one giving touch back and the praise as it lands.
 void Spa::flyPiecesHome(int firstPiece) {
   for (int i = firstPiece; i < firstPiece + 2; ++i) {
-    pieceTarget(i)->runAction(engine::Sequence::create({engine::DelayTime::create(kClockSeconds), engine::Hide::create()}));
+    pieceTarget(i)->runAction(
+        engine::Sequence::create({engine::DelayTime::create(kClockSeconds), engine::Hide::create()}));
   }
-  pieceSprite(firstPiece)->runAction(engine::Sequence::create({
-      engine::DelayTime::create(kClockSeconds),
-      engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallPartical, screenPoint(kEyePraise),
-                               "bl.plist"),
-      engine::Show::create(),
-      engine::MoveTo::create(kFlyHomeSeconds, screenPoint(pieceRow(firstPiece).slot)),
-  }));
+  pieceSprite(firstPiece)
+      ->runAction(engine::Sequence::create({
+          engine::DelayTime::create(kClockSeconds),
+          engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallPartical, screenPoint(kEyePraise),
+                                   "bl.plist"),
+          engine::Show::create(),
+          engine::MoveTo::create(kFlyHomeSeconds, screenPoint(pieceRow(firstPiece).slot)),
+      }));
   const int lock = clockLock_;
-  pieceSprite(firstPiece + 1)->runAction(engine::Sequence::create({
-      engine::DelayTime::create(kClockSeconds),
-      engine::Show::create(),
-      engine::MoveTo::create(kFlyHomeSeconds, screenPoint(pieceRow(firstPiece + 1).slot)),
-      engine::CallFunc::create([this, lock] { touchLocks().release(lock); }),
-      engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallSound, pieceRow(firstPiece).praise),
-  }));
+  pieceSprite(firstPiece + 1)
+      ->runAction(engine::Sequence::create({
+          engine::DelayTime::create(kClockSeconds),
+          engine::Show::create(),
+          engine::MoveTo::create(kFlyHomeSeconds, screenPoint(pieceRow(firstPiece + 1).slot)),
+          engine::CallFunc::create([this, lock] { touchLocks().release(lock); }),
+          engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallSound,
+                                   pieceRow(firstPiece).praise),
+      }));
 }

@@ -26,9 +26,15 @@ std::span<const TouchRow<Spa>> Spa::pickUpRows() {
       toolTouch(Shower),
       toolTouch(Towel),
       toolTouch(Brush),
-      {.sprite = &Spa::eyePadA, .when = Visible, .action = &Spa::PickPiece, .argument = kFirstPad,
+      {.sprite = &Spa::eyePadA,
+       .when = Visible,
+       .action = &Spa::PickPiece,
+       .argument = kFirstPad,
        .also = &Spa::pieceTargetReady},
-      {.sprite = &Spa::eyePadB, .when = Visible, .action = &Spa::PickPiece, .argument = kFirstPad + 1,
+      {.sprite = &Spa::eyePadB,
+       .when = Visible,
+       .action = &Spa::PickPiece,
+       .argument = kFirstPad + 1,
        .also = &Spa::pieceTargetReady},
       toolTouch(Tweezers),
       toolTouch(Remover),
@@ -45,7 +51,7 @@ std::span<const TouchRow<Spa>> Spa::pickUpRows() {
 void Spa::PickUp(int tool) {
   for (const SpaStepRow& step : stepRows()) {
     if (static_cast<int>(step.tool) == tool && step.stages.hold(stage)) {
-      pickUp(toolRow(step.tool), step.heldCode);
+      pickUp(toolRow(step.tool), step.held);
       return;
     }
   }

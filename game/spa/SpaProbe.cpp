@@ -100,8 +100,8 @@ void Spa::steam() {
 }
 
 bool Spa::faceDone() {
-  return std::ranges::all_of(markerRows(),
-                             [this](const SpaMarkerRow& row) { return !row.decidesDone || marker(row)->tag() == kDone; });
+  return std::ranges::all_of(
+      markerRows(), [this](const SpaMarkerRow& row) { return !row.decidesDone || marker(row)->tag() == kDone; });
 }
 
 bool Spa::washedOff() { return coatOpacity <= 1; }

@@ -41,33 +41,33 @@ struct SpaToolRow {
   SpaSprite thumb = nullptr;  // touched on the panel
   SpaSprite held = nullptr;   // follows the finger: a sprite of its own, or the thumb itself
   // --- pick-up ---
-  std::optional<int> heldZ{};        // z-order while in hand (none: as it is)
-  const char* heldImage = nullptr;   // the thumb's image while the tool is in hand
-  bool hidesThumb = false;           // the panel picture leaves with the tool
-  SpaSprite alsoStill = nullptr;     // a panel picture stopped and reset with the thumb
+  std::optional<int> heldZ{};       // z-order while in hand (none: as it is)
+  const char* heldImage = nullptr;  // the thumb's image while the tool is in hand
+  bool hidesThumb = false;          // the panel picture leaves with the tool
+  SpaSprite alsoStill = nullptr;    // a panel picture stopped and reset with the thumb
   bool blinksOnPickUp = false;
-  bool startsCoat = false;           // the coat shows from nothing: soap and brush paint it
-  const char* loopSound = nullptr;   // repeated while in hand, every loopEvery seconds
+  bool startsCoat = false;          // the coat shows from nothing: soap and brush paint it
+  const char* loopSound = nullptr;  // repeated while in hand, every loopEvery seconds
   double loopEvery = 0;
   SpaSilence silence{};
   void (Spa::*afterPickUp)() = nullptr;
   // --- moves ---
   SpaProbe probe{};
-  bool showsProbe = false;           // it stays fully transparent; only its flag is the tool's
-  std::optional<float> tilt{};        // degrees, set on every move
-  SpaSprite pipe = nullptr;          // hangs from the held sprite at pipeAt (x scaleMin)
+  bool showsProbe = false;      // it stays fully transparent; only its flag is the tool's
+  std::optional<float> tilt{};  // degrees, set on every move
+  SpaSprite pipe = nullptr;     // hangs from the held sprite at pipeAt (x scaleMin)
   engine::Vec2 pipeAt{};
   std::optional<engine::Vec2> emitterAt{};  // the tool emitter rides here (x scaleMin), shown on moves
-  SpaSprite eyeReference = nullptr;  // her eyes close while the tool's box meets this one
-  void (Spa::*rub)() = nullptr;      // the rule every move applies
+  SpaSprite eyeReference = nullptr;         // her eyes close while the tool's box meets this one
+  void (Spa::*rub)() = nullptr;             // the rule every move applies
   // --- let-go ---
   SpaHome home = SpaHome::Swap;
-  engine::Vec2 slot{};               // screen point a Slide or Fly tool goes home to
-  double homeSeconds = 0;            // Slide: always; Fly: after an unfinished try
-  const char* restImage = nullptr;   // the thumb's image back on the panel (Fly: once done)
+  engine::Vec2 slot{};              // screen point a Slide or Fly tool goes home to
+  double homeSeconds = 0;           // Slide: always; Fly: after an unfinished try
+  const char* restImage = nullptr;  // the thumb's image back on the panel (Fly: once done)
   bool (Spa::*finished)() = nullptr;
-  bool lowerWhenDone = false;        // back to z-order 0 once its step is done
-  bool leavesDrops = false;          // a done step leaves water drops for the towel
+  bool lowerWhenDone = false;  // back to z-order 0 once its step is done
+  bool leavesDrops = false;    // a done step leaves water drops for the towel
   void (Spa::*whenDone)() = nullptr;
 };
 
@@ -77,13 +77,13 @@ struct StageRange {
   bool hold(int stage) const { return stage >= first && stage <= last; }
 };
 
-// A step: in these stages, with `activeTool` == heldCode, the tool is in hand; done, the code
-// becomes doneCode and the praise follows a burst at burstAt (screen point).
+// A step: in these stages, with `activeTool` == held, the tool is in hand; done, the code
+// becomes `done` and the praise follows a burst at burstAt (screen point).
 struct SpaStepRow {
   StageRange stages;
   SpaTool tool{};
-  int heldCode = 0;
-  int doneCode = 0;
+  int held = 0;
+  int done = 0;
   const char* praise = "";
   engine::Vec2 burstAt{355, 355};
   std::optional<int> dirtWashed{};  // the dirt layer a finished washing takes off
@@ -96,9 +96,9 @@ struct SpaPieceRow {
   int code = 0;
   SpaSprite piece = nullptr;
   SpaSprite target = nullptr;
-  double panelScale = 1;  // x scaleMin
-  double pulseScale = 1;  // x scaleMin, the small end of the "take me too" pulse
-  engine::Vec2 slot{};    // screen point it flies home to
+  double panelScale = 1;    // x scaleMin
+  double pulseScale = 1;    // x scaleMin, the small end of the "take me too" pulse
+  engine::Vec2 slot{};      // screen point it flies home to
   const char* praise = "";  // as the pair lands
 };
 

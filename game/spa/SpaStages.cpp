@@ -13,6 +13,8 @@ constexpr engine::Vec2 kEmitterPlace{323, 175};  // screen point
 // Backward starts follow no one rule (the left-most item starts furthest left in stages 1 to
 // 4, the shower one 5 px lower), so every start is listed.
 std::span<const PageRow<Spa>> Spa::stageRows() {
+  // One row a line, so the starts can be read down their columns.
+  // clang-format off
   static const PageRow<Spa> kRows[] = {
       {.page = 1, .sprite = &Spa::soapThumb, .rest = {165, 130}, .startForward = {1165, 130}, .startBack = {-490, 130}},
       {.page = 1, .sprite = &Spa::showerThumb, .rest = {323, 175}, .startForward = {1323, 175}, .startBack = {-323, 175}},
@@ -32,17 +34,27 @@ std::span<const PageRow<Spa>> Spa::stageRows() {
       {.page = 6, .sprite = &Spa::steamer, .rest = {333, 162}, .startForward = {1333, 162}, .startBack = {-333, 162}},
       {.page = 6, .sprite = &Spa::towelThumb, .rest = {490, 125}, .startForward = {1490, 125}, .startBack = {-490, 125}},
   };
+  // clang-format on
   return kRows;
 }
 
 std::span<const SpaMaskRow> Spa::maskRows() {
   static constexpr SpaMaskRow kRows[] = {
-      {.stage = 2, .maskThumb = "Spa_Panel_Mask2.png", .brushThumb = "Spa_Panel_Brush2.png",
-       .brushInHand = "Spa_UseBrush2.png", .faceMask = "Spa_Char_Mask2.png"},
-      {.stage = 3, .maskThumb = "Spa_Panel_Mask1.png", .brushThumb = "Spa_Panel_Brush1.png",
-       .brushInHand = "Spa_UseBrush1.png", .faceMask = "Spa_Char_Mask1.png"},
-      {.stage = 4, .maskThumb = "Spa_Panel_Mask3.png", .brushThumb = "Spa_Panel_Brush3.png",
-       .brushInHand = "Spa_UseBrush3.png", .faceMask = "Spa_Char_Mask3.png"},
+      {.stage = 2,
+       .maskThumb = "Spa_Panel_Mask2.png",
+       .brushThumb = "Spa_Panel_Brush2.png",
+       .brushInHand = "Spa_UseBrush2.png",
+       .faceMask = "Spa_Char_Mask2.png"},
+      {.stage = 3,
+       .maskThumb = "Spa_Panel_Mask1.png",
+       .brushThumb = "Spa_Panel_Brush1.png",
+       .brushInHand = "Spa_UseBrush1.png",
+       .faceMask = "Spa_Char_Mask1.png"},
+      {.stage = 4,
+       .maskThumb = "Spa_Panel_Mask3.png",
+       .brushThumb = "Spa_Panel_Brush3.png",
+       .brushInHand = "Spa_UseBrush3.png",
+       .faceMask = "Spa_Char_Mask3.png"},
   };
   return kRows;
 }

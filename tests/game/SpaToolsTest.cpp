@@ -16,15 +16,15 @@ namespace {
 
 struct ToolCase {
   const char* name;
-  int arrowTaps;          // from stage 1
-  const char* thumb;      // pressed on the panel
-  const char* held;       // what follows the finger
+  int arrowTaps;      // from stage 1
+  const char* thumb;  // pressed on the panel
+  const char* held;   // what follows the finger
   int heldZ;
   bool thumbStaysWhileHeld;
   const char* heldImage;  // the pressed sprite's image while in hand (null: as before)
   // After the lift: a tool with a slot slides there; one without goes back into its thumb.
   std::optional<engine::Vec2> slot;  // window point
-  const char* restImage;  // the pressed sprite's image once home (null: as while held)
+  const char* restImage;             // the pressed sprite's image once home (null: as while held)
 };
 
 const ToolCase kTools[] = {
@@ -33,8 +33,7 @@ const ToolCase kTools[] = {
     {"shower", 0, "showerThumb", "showerHead", 1, false, nullptr, std::nullopt, nullptr},
     {"towel", 0, "towelThumb", "towelInHand", 2, false, nullptr, std::nullopt, nullptr},
     {"lastTowel", 5, "towelThumb", "towelInHand", 2, false, nullptr, std::nullopt, nullptr},
-    {"steamer", 5, "steamer", "steamer", 1, true, "Spa_SteamerUse.png", engine::Vec2{333, 222},
-     "Spa_SteamerThumb.png"},
+    {"steamer", 5, "steamer", "steamer", 1, true, "Spa_SteamerUse.png", engine::Vec2{333, 222}, "Spa_SteamerThumb.png"},
     {"tweezers", 4, "tweezers", "tweezers", 0, true, "Spa_Twizzer_use2.png", engine::Vec2{343, 180}, nullptr},
     {"remover", 4, "pimpleTool", "pimpleTool", 0, true, "Pimple_Use.png", engine::Vec2{485, 180}, nullptr},
 };
@@ -48,8 +47,9 @@ class SpaTools : public SpaTest, public ::testing::WithParamInterface<ToolCase> 
   }
 };
 
-const char* const kRewardSounds[] = {"particle.mp3", "Awesome.mp3", "Superb.mp3",    "Great.mp3",    "perfect.mp3",
-                                     "Wow.mp3",      "Welldone.mp3", "Excellent.mp3", "thatsGreat.mp3", "fantastic.mp3"};
+const char* const kRewardSounds[] = {"particle.mp3",   "Awesome.mp3",  "Superb.mp3",   "Great.mp3",
+                                     "perfect.mp3",    "Wow.mp3",      "Welldone.mp3", "Excellent.mp3",
+                                     "thatsGreat.mp3", "fantastic.mp3"};
 
 // Above the brows, where no marker, hair or pimple is in reach of any tool's spot.
 constexpr engine::Vec2 kAwayFromTheFace{560, 1000};
