@@ -4,7 +4,6 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/particles/ParticleEmitter.h"
 #include "spa/Spa.h"
 #include "spa/SpaTags.h"
 

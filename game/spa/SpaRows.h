@@ -53,7 +53,7 @@ struct SpaToolRow {
   void (Spa::*afterPickUp)() = nullptr;
   // --- moves ---
   SpaProbe probe{};
-  bool showsProbe = false;      // it stays fully transparent; only its flag is the tool's
+  bool showsProbe = false;      // the probe's visible flag goes on (it stays at opacity 0)
   std::optional<float> tilt{};  // degrees, set on every move
   SpaSprite pipe = nullptr;     // hangs from the held sprite at pipeAt (x scaleMin)
   engine::Vec2 pipeAt{};
@@ -66,9 +66,9 @@ struct SpaToolRow {
   double homeSeconds = 0;           // Slide: always; Fly: after an unfinished try
   const char* restImage = nullptr;  // the thumb's image back on the panel (Fly: once done)
   bool (Spa::*finished)() = nullptr;
-  bool lowerWhenDone = false;  // back to z-order 0 once its step is done
-  bool leavesDrops = false;    // a done step leaves water drops for the towel
-  void (Spa::*whenDone)() = nullptr;
+  bool lowerWhenDone = false;         // back to z-order 0 once its step is done
+  bool leavesDrops = false;           // a done step leaves water drops for the towel
+  void (Spa::*whenDone)() = nullptr;  // a Fly tool's quirk once its step is done
 };
 
 struct StageRange {

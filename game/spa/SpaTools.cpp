@@ -4,7 +4,6 @@
 #include <cassert>
 
 #include "spa/Spa.h"
-#include "spa/SpaTags.h"
 
 std::span<const SpaToolRow> Spa::toolRows() {
   using enum SpaTool;
