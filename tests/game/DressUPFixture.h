@@ -8,6 +8,7 @@
 
 #include "GameFixture.h"
 #include "app/SceneManager.h"
+#include "frame/ScreenLayer.h"
 #include "engine/app/Window.h"
 
 namespace testing_support {
@@ -96,10 +97,8 @@ class DressUPTest : public GameTest {
   bool touchOn() const {
     const engine::Scene* scene = stage->runningScene();
     if (!scene || scene->children().empty()) return false;
-    for (const auto& listener : scene->children().front()->touchListeners()) {
-      if (!listener->isEnabled()) return false;
-    }
-    return true;
+    auto* screen = dynamic_cast<ScreenLayer*>(scene->children().front().get());
+    return screen && screen->touchLocks().enabled();
   }
 
   uint64_t frame0 = 0;

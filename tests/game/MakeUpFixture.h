@@ -47,7 +47,7 @@ class MakeUpTest : public GameTest {
   void tapOn(const std::string& name) { tap(centreOf(name)); }
   bool touchOn() const {
     auto* station = dynamic_cast<ScreenLayer*>(layer());
-    return station && station->listener()->isEnabled();
+    return station && station->touchLocks().enabled();
   }
   // The effect sounds asked for since `frame` (stage frames), in order.
   std::vector<std::string> effectsSince(uint64_t frame) const {

@@ -81,6 +81,7 @@ TEST_F(MakeUpMenu, AThumbnailsLateReleaseDoesNotCutTheMenusLockShort) {
     EXPECT_EQ(fan(), (std::vector<float>{155, 255, 355})) << "the menu ends open, back reachable";
   }
   tapOn("backButton");
+  step();
   EXPECT_EQ(screen(), "Spa");
 }
 
@@ -117,6 +118,7 @@ TEST_F(MakeUpMenu, BackAsksForAnInterstitialThenOpensTheSpaOnceForTwoTapsInAFram
   const Vec2 back = centreOf("backButton");
   tap(back);
   tap(back);
+  step();
   EXPECT_EQ(screen(), "Spa");
   EXPECT_EQ(stage->sceneGeneration(), generation + 1);
   std::vector<std::string> afterBack = host->methods();
@@ -135,6 +137,7 @@ TEST_F(MakeUpMenu, NextOpensTheDressUpAtOnceSilentlyAndAsksTheHostNothingOfItsOw
   const Vec2 next = centreOf("nextSceneButton");
   tap(next);
   tap(next);
+  step();
   EXPECT_EQ(screen(), "DressUP");
   EXPECT_EQ(stage->sceneGeneration(), generation + 1);
   EXPECT_EQ(effectsSince(tapped), std::vector<std::string>{});
