@@ -3,12 +3,17 @@
 // the half or keeps it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "ComponentScreen.h"
 #include "GameFixture.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "frame/Reward.h"
 #include "frame/ThumbStrip.h"
 
 using testing_support::Finger;
@@ -127,6 +132,25 @@ TEST_F(ThumbStripTest, AQuickSecondFillRestartsThePopInWithoutDoublingTheClicks)
       {.at = 0.3, .sound = "btn_click.mp3", .effectsSoFar = std::vector<std::string>{"btn_click.mp3", "btn_click.mp3"}},
       {.at = 1.0, .effectsSoFar = std::vector<std::string>{"btn_click.mp3", "btn_click.mp3"}},
   });
+}
+
+// As the paged row's turn: a half turn stops the screen's praise and pending lock releases
+// by tag, and nothing else the screen runs.
+TEST_F(ThumbStripTest, AHalfTurnStopsThePraiseAndTheLockReleasesButNothingElseOfTheScreen) {
+  open(kCases[0]);
+  step(30);
+  int untaggedRuns = 0;
+  s->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(0.2), engine::CallFunc::create([&untaggedRuns] { ++untaggedRuns; })}));
+  Reward::praise(*s, "Wow.mp3", 0.2);
+  s->releaseTouchAfter(s->lockTouch(), 0.5);
+  s->strip.turnHalf(+1);
+  EXPECT_EQ(s->getActionByTag(Reward::kPraiseTag), nullptr);
+  EXPECT_EQ(s->getActionByTag(TouchLocks::kReleaseTag), nullptr);
+  step(60);
+  EXPECT_EQ(untaggedRuns, 1);
+  const std::vector<std::string> heard = effects();
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "Wow.mp3"), 0);
 }
 
 }  // namespace
