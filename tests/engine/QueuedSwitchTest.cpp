@@ -157,7 +157,7 @@ TEST_F(QueuedSwitch, ASecondSwitchAskedBeforeTheFirstIsAppliedIsIgnored) {
     step();
     EXPECT_EQ(builds, std::vector<std::string>{"next"}) << c.name;
     EXPECT_EQ(stage->runningScene(), next) << c.name;
-    EXPECT_FALSE(stage->switchPending()) << c.name;
+    EXPECT_FALSE(stage->switchQueued()) << c.name;
   }
 }
 
@@ -217,7 +217,7 @@ TEST_F(QueuedSwitch, ABuildThatYieldsNoSceneLeavesTheOldOneRunningAndTouchable) 
   stage->touch().ended(0, {10, 10});
   step(3);
   EXPECT_EQ(stage->runningScene(), old);
-  EXPECT_FALSE(stage->switchPending());
+  EXPECT_FALSE(stage->switchQueued());
   stage->touch().began(0, {10, 10});
   EXPECT_EQ(began, 2) << "the player can touch the screen that stayed";
   EXPECT_FALSE(oldFreed);

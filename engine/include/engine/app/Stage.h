@@ -91,7 +91,7 @@ class Stage {
   // runs outside the handler that asked for it. A null result keeps the running scene.
   bool switchScene(std::function<Scene*()> build);
   // True from a queued switch's request until it is applied.
-  bool switchPending() const { return static_cast<bool>(pendingSwitch_); }
+  bool switchQueued() const { return static_cast<bool>(pendingSwitch_); }
   Scene* runningScene() const { return running_.get(); }
   // Counts the scenes shown so far.
   uint64_t sceneGeneration() const { return sceneGeneration_; }
