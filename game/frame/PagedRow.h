@@ -77,7 +77,8 @@ class PagedRow {
   // run onShow, then slide the page's items in. A page outside 1..pageCount shows nothing.
   void show(int page, PageDirection direction);
   // An arrow tap: stops the screen's pending praise and lock releases and `resetArrow`'s
-  // actions and gives it back its scale, moves one page (delta -1 or +1, kept within the pages), runs onTurn, then show().
+  // actions and gives it back its scale, moves one page (delta -1 or +1, kept within the
+  // pages), runs onTurn, then show().
   void turn(int delta, engine::Sprite* resetArrow);
 
   // Station quirks: what a page change or a page's show does besides the row (the spa's

@@ -98,7 +98,8 @@ TEST_F(QueuedSwitch, ASwitchAskedInAHandlerIsBuiltAndShownAfterTheStepOnTheFrame
        }},
       {"an action's call-back",
        [](QueuedSwitch& t) {
-         t.old->runAction(Sequence::create({DelayTime::create(5.0 / 60), CallFunc::create([&t] { t.askForSwitch(); })}));
+         t.old->runAction(
+             Sequence::create({DelayTime::create(5.0 / 60), CallFunc::create([&t] { t.askForSwitch(); })}));
          t.step(5);
        }},
       {"a timer",
@@ -141,7 +142,8 @@ TEST_F(QueuedSwitch, ASecondSwitchAskedBeforeTheFirstIsAppliedIsIgnored) {
       {"the new scene's own set-up",
        [second](QueuedSwitch& t) {
          t.duringBuild = [&t, second] { second(t); };
-         t.old->runAction(Sequence::create({DelayTime::create(3.0 / 60), CallFunc::create([&t] { t.askForSwitch(); })}));
+         t.old->runAction(
+             Sequence::create({DelayTime::create(3.0 / 60), CallFunc::create([&t] { t.askForSwitch(); })}));
          t.step(3);
        }},
       {"a touch, then a tool between the same frames",
@@ -165,10 +167,12 @@ TEST_F(QueuedSwitch, TheOldScenesLaterTouchesOfThatFrameReachNoOne) {
   std::vector<std::string> heard;
   Node* front = Node::create();
   old->addChild(front, 1);
-  front->addTouchListener(listener([&] {
-    heard.push_back("front began");
-    askForSwitch();
-  }, [&] { heard.push_back("front ended"); }));
+  front->addTouchListener(listener(
+      [&] {
+        heard.push_back("front began");
+        askForSwitch();
+      },
+      [&] { heard.push_back("front ended"); }));
   old->addTouchListener(listener([&] { heard.push_back("behind began"); }, [&] { heard.push_back("behind ended"); }));
 
   stage->touch().began(0, {10, 10});

@@ -100,8 +100,16 @@ TEST_F(Touches, AListenerSwitchedOffAfterAPressBeganStillHearsItsEnd) {
     const char* heard;
   };
   const Case cases[] = {
-      {"lifted", [](Stage& s) { s.touch().ended(0, {30, 1126}); }, "s ended 30,10"},
-      {"cancelled by the system", [](Stage& s) { s.touch().cancelled(0, {30, 1126}); }, "s cancelled 30,10"},
+      {"lifted",
+       [](Stage& s) {
+         s.touch().ended(0, {30, 1126});
+       },
+       "s ended 30,10"},
+      {"cancelled by the system",
+       [](Stage& s) {
+         s.touch().cancelled(0, {30, 1126});
+       },
+       "s cancelled 30,10"},
       {"every press cancelled (focus lost)", [](Stage& s) { s.touch().cancelAll(); }, "s cancelled 20,10"},
       {"the app going to the background", [](Stage& s) { s.enterBackground(); }, "s cancelled 20,10"},
   };

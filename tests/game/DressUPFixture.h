@@ -8,8 +8,8 @@
 
 #include "GameFixture.h"
 #include "app/SceneManager.h"
-#include "frame/ScreenLayer.h"
 #include "engine/app/Window.h"
+#include "frame/ScreenLayer.h"
 
 namespace testing_support {
 

@@ -134,7 +134,8 @@ TEST_F(FrameTouch, AScreenBeingLeftTakesNoMoreTouchesAndAsksForNoSecondSwitch) {
     step();
     stage->touch().ended(0, view({300, 600}));
     EXPECT_EQ(screen(), "DressUP") << c.name;
-    EXPECT_EQ(host->methods(), std::vector<std::string>{"BannerShow_Header"}) << c.name << ": only the first target is built";
+    EXPECT_EQ(host->methods(), std::vector<std::string>{"BannerShow_Header"})
+        << c.name << ": only the first target is built";
   }
 }
 

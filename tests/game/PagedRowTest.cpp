@@ -7,10 +7,10 @@
 
 #include "ComponentScreen.h"
 #include "GameFixture.h"
-#include "frame/PagedRow.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "frame/PagedRow.h"
 #include "frame/Reward.h"
 #include "frame/SpriteRows.h"
 
@@ -134,7 +134,8 @@ TEST_F(PagedRowTest, ATurnStopsThePraiseAndTheLockReleasesButNothingElseOfTheScr
   EXPECT_EQ(untaggedRuns, 1);
   const std::vector<std::string> heard = effects();
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "Wow.mp3"), 0) << "the praise never sounds";
-  EXPECT_EQ(s->getActionByTag(TouchLocks::kReleaseTag), nullptr) << "the slide's own release has run, the older one is gone";
+  EXPECT_EQ(s->getActionByTag(TouchLocks::kReleaseTag), nullptr)
+      << "the slide's own release has run, the older one is gone";
 }
 
 }  // namespace

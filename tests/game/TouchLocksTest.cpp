@@ -8,9 +8,9 @@
 
 #include "ComponentScreen.h"
 #include "GameFixture.h"
+#include "SpaFixture.h"
 #include "frame/Reward.h"
 #include "spa/Spa.h"
-#include "SpaFixture.h"
 
 using testing_support::ComponentScreen;
 
