@@ -3,17 +3,12 @@
 #include "dressup/DressUP.h"
 #include "dressup/DressUPRows.h"
 #include "frame/AssetNames.h"
+#include "frame/Placement.h"
 
 namespace dressup {
 namespace {
 
-// Earring 5 was drawn as a copy of earring 6, and the wardrobe puts that copy on.
-struct WornException {
-  int category;
-  int item;
-  int wornItem;
-};
-constexpr WornException kWornExceptions[] = {{.category = 5, .item = 5, .wornItem = 6}};
+using namespace content::dressup;
 
 // Item n's praise per category, one row per item as the wardrobe's designers listed them;
 // null where an item has none. "Execellent.mp3" and "fanstatic.mp3" are files of their own.
@@ -34,38 +29,24 @@ constexpr std::array<PraiseRow, kItemsPerCategory> kPraise{{
 }};
 // clang-format on
 
-// Where the tassel hangs at the waist of each dress, as design points before the figure's 70.
-struct TasselRow {
-  engine::Vec2 saree;
-  engine::Vec2 salwar;
-};
-constexpr std::array<TasselRow, kItemsPerCategory> kTasselPlaces{{
-    {.saree = {256, 681}, .salwar = {284, 713}},
-    {.saree = {238, 683}, .salwar = {256, 701}},
-    {.saree = {250, 701}, .salwar = {254, 681}},
-    {.saree = {244, 683}, .salwar = {286, 695}},
-    {.saree = {246, 671}, .salwar = {246, 665}},
-    {.saree = {238, 683}, .salwar = {270, 689}},
-    {.saree = {262, 665}, .salwar = {272, 707}},
-    {.saree = {252, 697}, .salwar = {248, 627}},
-    {.saree = {226, 626}, .salwar = {268, 685}},
-    {.saree = {268, 707}, .salwar = {274, 689}},
-}};
+// The catalogue gives the tassel's points as the figure rule takes them; the station's rows
+// name them before its shift is taken off.
+engine::Vec2 beforeFigureShift(content::Point p) { return {p.x, p.y + kDressUPLayout.figureShiftY}; }
 
 bool isItem(int item) { return item >= 1 && item <= kItemsPerCategory; }
 
 }  // namespace
 
 const std::array<StripCategory, kDressCategoryCount> kDressStrip{{
-    {.pattern = "dressup_dress1_Thumb%d.png", .y = {898, 804, 710, 616, 521}},
-    {.pattern = "dressup_dress2_Thumb%d.png", .y = {900, 806, 712, 617, 523}},
-    {.pattern = "dressup_Thumb_hair%d.png", .y = {892, 798, 704, 609, 515}},
-    {.pattern = "Mackup_Thumb_necklase%d.png", .y = {902, 808, 714, 619, 525}},
-    {.pattern = "Mackup_Thumb_earring%d.png", .y = {901, 807, 713, 618, 524}},
-    {.pattern = "dressup_Thumb_bindi%d.png", .y = {895, 801, 707, 612, 518}},
-    {.pattern = "dressup_Thumb_Tikka%d.png", .y = {901, 807, 713, 619, 524}},
-    {.pattern = "dressup_Thumb_nosering%d.png", .y = {901, 807, 713, 619, 524}},
-    {.pattern = "dressup_latkan_Thumb%d.png", .y = {895, 801, 707, 612, 518}},
+    {.pattern = kSaree.thumbPattern, .y = {898, 804, 710, 616, 521}},
+    {.pattern = kSalwar.thumbPattern, .y = {900, 806, 712, 617, 523}},
+    {.pattern = kHair.thumbPattern, .y = {892, 798, 704, 609, 515}},
+    {.pattern = kNecklace.thumbPattern, .y = {902, 808, 714, 619, 525}},
+    {.pattern = kEarring.thumbPattern, .y = {901, 807, 713, 618, 524}},
+    {.pattern = kBindi.thumbPattern, .y = {895, 801, 707, 612, 518}},
+    {.pattern = kTika.thumbPattern, .y = {901, 807, 713, 619, 524}},
+    {.pattern = kNosering.thumbPattern, .y = {901, 807, 713, 619, 524}},
+    {.pattern = kLatkan.thumbPattern, .y = {895, 801, 707, 612, 518}},
 }};
 
 }  // namespace dressup
@@ -74,23 +55,23 @@ using namespace dressup;
 
 const std::array<DressCategory, kDressCategoryCount> DressUPRows::kCategories{{
     {.number = 1, .treatment = Treatment::Dress, .page = 1, .placeX = 160, .icon = &DressUP::sareeIcon,
-     .wornPattern = "dressup_Type1_Dress%d.png", .worn = &DressUP::body, .flyer = nullptr},
+     .wornPattern = content::dressup::kSaree.wornPattern, .worn = &DressUP::body, .flyer = nullptr},
     {.number = 2, .treatment = Treatment::Dress, .page = 1, .placeX = 320, .icon = &DressUP::salwarIcon,
-     .wornPattern = "dressup_Type2_Dress%d.png", .worn = &DressUP::body, .flyer = nullptr},
+     .wornPattern = content::dressup::kSalwar.wornPattern, .worn = &DressUP::body, .flyer = nullptr},
     {.number = 3, .treatment = Treatment::Hair, .page = 1, .placeX = 480, .icon = &DressUP::hairIcon,
-     .wornPattern = "dressup_hair%d.png", .worn = &DressUP::hairLayer, .flyer = nullptr},
+     .wornPattern = content::dressup::kHair.wornPattern, .worn = &DressUP::hairLayer, .flyer = nullptr},
     {.number = 4, .treatment = Treatment::Jewellery, .page = 2, .placeX = 160, .icon = &DressUP::necklaceIcon,
-     .wornPattern = "dressup_necklace%d.png", .worn = &DressUP::necklaceLayer, .flyer = &DressUP::necklaceFlyer},
+     .wornPattern = content::dressup::kNecklace.wornPattern, .worn = &DressUP::necklaceLayer, .flyer = &DressUP::necklaceFlyer},
     {.number = 5, .treatment = Treatment::Jewellery, .page = 2, .placeX = 320, .icon = &DressUP::earringIcon,
-     .wornPattern = "dressup_earring%d.png", .worn = &DressUP::earringLayer, .flyer = &DressUP::earringFlyer},
+     .wornPattern = content::dressup::kEarring.wornPattern, .worn = &DressUP::earringLayer, .flyer = &DressUP::earringFlyer},
     {.number = 6, .treatment = Treatment::Jewellery, .page = 2, .placeX = 480, .icon = &DressUP::bindiIcon,
-     .wornPattern = "dressup_Bindi%d.png", .worn = &DressUP::bindiLayer, .flyer = &DressUP::bindiFlyer},
+     .wornPattern = content::dressup::kBindi.wornPattern, .worn = &DressUP::bindiLayer, .flyer = &DressUP::bindiFlyer},
     {.number = 7, .treatment = Treatment::Jewellery, .page = 3, .placeX = 160, .icon = &DressUP::tikaIcon,
-     .wornPattern = "dressup_tika%d.png", .worn = &DressUP::tikaLayer, .flyer = &DressUP::tikaFlyer},
+     .wornPattern = content::dressup::kTika.wornPattern, .worn = &DressUP::tikaLayer, .flyer = &DressUP::tikaFlyer},
     {.number = 8, .treatment = Treatment::Jewellery, .page = 3, .placeX = 320, .icon = &DressUP::noseRingIcon,
-     .wornPattern = "dressup_nosering%d.png", .worn = &DressUP::noseRingLayer, .flyer = &DressUP::noseRingFlyer},
+     .wornPattern = content::dressup::kNosering.wornPattern, .worn = &DressUP::noseRingLayer, .flyer = &DressUP::noseRingFlyer},
     {.number = 9, .treatment = Treatment::Jewellery, .page = 3, .placeX = 480, .icon = &DressUP::latkanIcon,
-     .wornPattern = "dressup_latkan%d.png", .worn = &DressUP::latkanLayer, .flyer = &DressUP::latkanFlyer},
+     .wornPattern = content::dressup::kLatkan.wornPattern, .worn = &DressUP::latkanLayer, .flyer = &DressUP::latkanFlyer},
 }};
 
 namespace dressup {
@@ -113,16 +94,16 @@ std::string wornImage(int category, int item) {
   const DressCategory* c = dressCategory(category);
   if (!c || !isItem(item)) return "";
   int shown = item;
-  for (const WornException& e : kWornExceptions) {
+  for (const content::WornSwap& e : kWornSwaps) {
     if (e.category == category && e.item == item) shown = e.wornItem;
   }
   return numberedFile(c->wornPattern, shown);
 }
 
 engine::Vec2 tasselPlace(int category, int item) {
-  if ((category != 1 && category != 2) || !isItem(item)) return kTasselPlaces.back().saree;
-  const TasselRow& row = kTasselPlaces[static_cast<std::size_t>(item - 1)];
-  return category == 1 ? row.saree : row.salwar;
+  if ((category != 1 && category != 2) || !isItem(item)) return beforeFigureShift(kSareeTassels.back());
+  const auto& points = category == 1 ? kSareeTassels : kSalwarTassels;
+  return beforeFigureShift(points[static_cast<std::size_t>(item - 1)]);
 }
 
 }  // namespace dressup

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "content/Catalogue.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Sprite.h"
 #include "frame/ThumbStrip.h"
@@ -29,8 +30,9 @@ struct DressCategory {
   DressUPSprite flyer;  // jewellery only: the copy that flies onto the figure
 };
 
-inline constexpr int kDressCategoryCount = 9;
-inline constexpr int kItemsPerCategory = 10;
+// Counts and file stems come from the catalogue (assets/catalogue.json).
+inline constexpr int kDressCategoryCount = static_cast<int>(content::dressup::kFamilies.size());
+inline constexpr int kItemsPerCategory = content::kItemsPerFamily;
 inline constexpr float kIconRowY = 60;
 
 // The side panel's thumbnails and slot heights, categories 1 to 9 in order.
@@ -45,10 +47,12 @@ int firstDressCategoryOfPage(int page);
 
 // The item's spoken praise, or null: some items have none.
 const char* praiseFor(int category, int item);
-// The image item n of a category wears; earring 5 wears earring 6's image.
+// The image item n of a category wears; earring 5 wears earring 6's image (the catalogue's
+// swaps).
 std::string wornImage(int category, int item);
 // Design point of the tassel on a dress (category 1 or 2, item 1 to 10), before the figure's
-// 70 is taken off. Saree 10's place for anything else: she starts in saree 10.
+// 70 is taken off: the catalogue's point plus that 70. Saree 10's place for anything else:
+// she starts in saree 10.
 engine::Vec2 tasselPlace(int category, int item);
 
 }  // namespace dressup

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "content/Catalogue.h"
+
 namespace engine {
 class Sprite;
 }
@@ -13,8 +15,9 @@ class MakeUp;
 
 using MakeUpSpriteField = engine::Sprite* MakeUp::*;
 
-inline constexpr int kMakeUpCategoryCount = 7;
-inline constexpr int kMakeUpItemCount = 10;
+// Counts and file stems come from the catalogue (assets/catalogue.json).
+inline constexpr int kMakeUpCategoryCount = static_cast<int>(content::makeup::kFamilies.size());
+inline constexpr int kMakeUpItemCount = content::kItemsPerFamily;
 inline constexpr int kMakeUpSlotsShown = 5;
 
 struct MakeUpCategory {
@@ -22,8 +25,8 @@ struct MakeUpCategory {
   int page;    // the page of category buttons it belongs to
   MakeUpSpriteField button;
   MakeUpSpriteField layer;
-  const char* thumbnailPattern;  // "…%d.png", item 1 to 10
-  const char* wornPattern;       // "…%d.png", item 1 to 10
+  const char* thumbnailPattern;  // "…%d.png", item 1 to kMakeUpItemCount
+  const char* wornPattern;       // "…%d.png", item 1 to kMakeUpItemCount
   int32_t* global;
   // y of slots 1 to 5 (and 6 to 10) as panel points at design x 90.
   std::array<float, kMakeUpSlotsShown> slotY;

@@ -1,5 +1,6 @@
 // The six spa stages: which tools each shows on the panel, where they slide in from, the
 // mask variant of the three mask stages, the arrows and the tool emitter.
+#include "content/Catalogue.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "spa/Spa.h"
 
@@ -12,12 +13,15 @@ struct MaskVariant {
   const char* faceMask;
 };
 
+// The catalogue's mask `number` (1 to 3); a number outside stops the build.
+constexpr MaskVariant maskVariant(int number) {
+  using namespace content::spa;
+  const auto i = static_cast<std::size_t>(number - 1);
+  return {kMaskThumbs.at(i), kMaskBrushes.at(i), kMaskInHand.at(i), kMaskWorn.at(i)};
+}
+
 // Stages 2, 3 and 4.
-constexpr MaskVariant kMaskVariants[] = {
-    {"Spa_Panel_Mask2.png", "Spa_Panel_Brush2.png", "Spa_UseBrush2.png", "Spa_Char_Mask2.png"},
-    {"Spa_Panel_Mask1.png", "Spa_Panel_Brush1.png", "Spa_UseBrush1.png", "Spa_Char_Mask1.png"},
-    {"Spa_Panel_Mask3.png", "Spa_Panel_Brush3.png", "Spa_UseBrush3.png", "Spa_Char_Mask3.png"},
-};
+constexpr MaskVariant kMaskVariants[] = {maskVariant(2), maskVariant(1), maskVariant(3)};
 constexpr int kFirstMaskStage = 2;
 constexpr int kLastStage = 6;
 constexpr engine::Vec2 kEmitterPlace{323, 175};  // screen point

@@ -11,6 +11,7 @@ her face at every window size.  The station's layers (figure points, scales):
     blush           (375,536), scale 1.8
 """
 from artkit import character as ch
+from artkit import content
 from artkit import cut
 from artkit.style import c, darken, mix, tint
 from artkit.svg import Ids, STATION as svg
@@ -20,11 +21,9 @@ from .makeup_eyes import iris_fragment, lash_fragment, liner_fragment, shadow_fr
 from .makeup_face import blush_fragment, brow_fragment, lips_fragment
 
 POSE = "makeup"
-BODY = ((285.0, 478.0), 1.0)
-LIPS = ((286.0, 478.0), 1.0)
-EYES = ((395.0, 662.0), 2.0)
-BROWS = ((397.0, 705.0), 1.8)
-BLUSH = ((375.0, 536.0), 1.8)
+# (place, scale) of each layer, as the station draws it (assets/catalogue.json)
+BODY, LIPS, EYES, BROWS, BLUSH = (content.layer("makeup", name)[:2]
+                                  for name in ("body", "lips", "eyes", "brows", "blush"))
 
 # Extents (figure units) each layer's canvas must hold.
 EYE_BOX = (-222.0, -92.0, 222.0, 52.0)
