@@ -58,11 +58,12 @@ struct WornSwap {
 };
 
 // Where a station draws a layer: the design point its figure rule is given (before the
-// station's own shift), the scale and the clockwise turn in degrees.
+// station's own shift), the scale (times scaleMin, double as the sprite rows hold it) and the
+// clockwise turn in degrees.
 struct LayerPlace {
   float x;
   float y;
-  float scale;
+  double scale;
   float rotation;
 };
 
@@ -88,12 +89,14 @@ def quoted(text):
     return '"%s"' % text
 
 
-def number(v):
-    """A float literal of the value: 0.9 as 0.9f, 395.0 as 395.0f (the fields are float)."""
-    text = "%g" % float(v)
+def number(v, suffix="f"):
+    """A float literal of the value: 0.9 as 0.9f, 395.0 as 395.0f; suffix "" for a double."""
+    text = "%.17g" % float(v)
+    if float("%g" % float(v)) == float(v):
+        text = "%g" % float(v)  # the short form where it is exact: 0.9, not 0.90000000000000002
     if not any(ch in text for ch in ".en"):
         text += ".0"
-    return text + "f"
+    return text + suffix
 
 
 def pattern(stem):
@@ -117,10 +120,11 @@ def station_block(station, title):
     out.append("inline constexpr std::array<WornSwap, %d> kWornSwaps{{%s}};" % (
         len(swaps), ", ".join("{%d, %d, %d}" % s for s in swaps)))
     for name, row in content.data().get("layers", {}).get(station, {}).items():
-        if "at" not in row:
-            continue  # placed per item (the tassel)
+        if "at" not in row:  # placed per dress (the tassel): its scale alone
+            out.append("inline constexpr double k%sScale = %s;" % (camel(name), number(row["scale"], "")))
+            continue
         out.append("inline constexpr LayerPlace k%sLayer{%s, %s, %s, %s};" % (
-            camel(name), number(row["at"][0]), number(row["at"][1]), number(row["scale"]),
+            camel(name), number(row["at"][0]), number(row["at"][1]), number(row["scale"], ""),
             number(row.get("rotation", 0))))
     return out
 
