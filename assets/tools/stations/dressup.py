@@ -2,12 +2,9 @@
 
 The face and everything that sits on it are drawn in the character drawing's
 figure units under the station's pose, so they tilt with her head; the body
-(dresses, tassels) is drawn upright in design units.  Places and scales as
-the station draws them (design points, 640 x 1136):
-
-    dresses (323,466) 1.25   face (319,883) 0.9    hair (317,885) 0.9
-    necklace (331,873) 1.25  bindi (335,1008) 1.5  earrings (333,936) 1.5, turned -4 deg
-    tika (333,1037) 1.5      nose ring (361,965) 1.5   tassel: per dress, 1.5
+(dresses, tassels) is drawn upright in design units.  The places and scales
+at which the station draws each layer (the tassel's per dress) are the content
+catalogue's (assets/catalogue.json, "layers" and "tassels").
 """
 from artkit import character as ch
 from artkit import content

@@ -3,12 +3,9 @@ thumbnails.
 
 Every worn layer is drawn in the character drawing's figure units and cut by
 artkit.cut at the place and scale where the station draws it, so it lands on
-her face at every window size.  The station's layers (figure points, scales):
-
-    body and lips   (285,478) and (286,478), scale 1
-    eye layers      (395,662), scale 2 -- shadow, liner, iris, lashes share one canvas
-    brows           (397,705), scale 1.8
-    blush           (375,536), scale 1.8
+her face at every window size.  The station's layers (figure points, scales)
+are the content catalogue's (assets/catalogue.json, "layers"); shadow, liner,
+iris and lashes share the one eye canvas.
 """
 from artkit import character as ch
 from artkit import content
