@@ -52,26 +52,27 @@ const std::array<StripCategory, kDressCategoryCount> kDressStrip{{
 }  // namespace dressup
 
 using namespace dressup;
+namespace family = content::dressup;
 
 const std::array<DressCategory, kDressCategoryCount> DressUPRows::kCategories{{
     {.number = 1, .treatment = Treatment::Dress, .page = 1, .placeX = 160, .icon = &DressUP::sareeIcon,
-     .wornPattern = content::dressup::kSaree.wornPattern, .worn = &DressUP::body, .flyer = nullptr},
+     .wornPattern = family::kSaree.wornPattern, .worn = &DressUP::body, .flyer = nullptr},
     {.number = 2, .treatment = Treatment::Dress, .page = 1, .placeX = 320, .icon = &DressUP::salwarIcon,
-     .wornPattern = content::dressup::kSalwar.wornPattern, .worn = &DressUP::body, .flyer = nullptr},
+     .wornPattern = family::kSalwar.wornPattern, .worn = &DressUP::body, .flyer = nullptr},
     {.number = 3, .treatment = Treatment::Hair, .page = 1, .placeX = 480, .icon = &DressUP::hairIcon,
-     .wornPattern = content::dressup::kHair.wornPattern, .worn = &DressUP::hairLayer, .flyer = nullptr},
+     .wornPattern = family::kHair.wornPattern, .worn = &DressUP::hairLayer, .flyer = nullptr},
     {.number = 4, .treatment = Treatment::Jewellery, .page = 2, .placeX = 160, .icon = &DressUP::necklaceIcon,
-     .wornPattern = content::dressup::kNecklace.wornPattern, .worn = &DressUP::necklaceLayer, .flyer = &DressUP::necklaceFlyer},
+     .wornPattern = family::kNecklace.wornPattern, .worn = &DressUP::necklaceLayer, .flyer = &DressUP::necklaceFlyer},
     {.number = 5, .treatment = Treatment::Jewellery, .page = 2, .placeX = 320, .icon = &DressUP::earringIcon,
-     .wornPattern = content::dressup::kEarring.wornPattern, .worn = &DressUP::earringLayer, .flyer = &DressUP::earringFlyer},
+     .wornPattern = family::kEarring.wornPattern, .worn = &DressUP::earringLayer, .flyer = &DressUP::earringFlyer},
     {.number = 6, .treatment = Treatment::Jewellery, .page = 2, .placeX = 480, .icon = &DressUP::bindiIcon,
-     .wornPattern = content::dressup::kBindi.wornPattern, .worn = &DressUP::bindiLayer, .flyer = &DressUP::bindiFlyer},
+     .wornPattern = family::kBindi.wornPattern, .worn = &DressUP::bindiLayer, .flyer = &DressUP::bindiFlyer},
     {.number = 7, .treatment = Treatment::Jewellery, .page = 3, .placeX = 160, .icon = &DressUP::tikaIcon,
-     .wornPattern = content::dressup::kTika.wornPattern, .worn = &DressUP::tikaLayer, .flyer = &DressUP::tikaFlyer},
+     .wornPattern = family::kTika.wornPattern, .worn = &DressUP::tikaLayer, .flyer = &DressUP::tikaFlyer},
     {.number = 8, .treatment = Treatment::Jewellery, .page = 3, .placeX = 320, .icon = &DressUP::noseRingIcon,
-     .wornPattern = content::dressup::kNosering.wornPattern, .worn = &DressUP::noseRingLayer, .flyer = &DressUP::noseRingFlyer},
+     .wornPattern = family::kNosering.wornPattern, .worn = &DressUP::noseRingLayer, .flyer = &DressUP::noseRingFlyer},
     {.number = 9, .treatment = Treatment::Jewellery, .page = 3, .placeX = 480, .icon = &DressUP::latkanIcon,
-     .wornPattern = content::dressup::kLatkan.wornPattern, .worn = &DressUP::latkanLayer, .flyer = &DressUP::latkanFlyer},
+     .wornPattern = family::kLatkan.wornPattern, .worn = &DressUP::latkanLayer, .flyer = &DressUP::latkanFlyer},
 }};
 
 namespace dressup {

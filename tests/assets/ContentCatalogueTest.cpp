@@ -34,7 +34,7 @@ const fs::path kCatalogue = kSource / "assets" / "catalogue.json";
 std::map<std::string, std::string> ReadIndex(const fs::path& file = testing_support::kImageIndex) {
   std::map<std::string, std::string> groups;
   for (const auto& row : testing_support::ReadRows<testing_support::IndexedImage>(
-           file, [](std::istringstream& fields, const std::string&, testing_support::IndexedImage& r) {
+           file, [](std::istringstream&fields, const std::string&, testing_support::IndexedImage&r) {
              return static_cast<bool>(fields >> r.name >> r.group);
            })) {
     groups[row.name] = row.group;
@@ -48,8 +48,8 @@ struct ToolRun {
 };
 
 ToolRun RunTool(const std::string& tool, const std::string& arguments) {
-  const std::string cmd = "cd '" + (kSource / "assets").string() + "' && /usr/bin/python3 tools/" + tool + " " +
-                          arguments + " 2>&1";
+  const std::string cmd =
+      "cd '" + (kSource / "assets").string() + "' && /usr/bin/python3 tools/" + tool + " " + arguments + " 2>&1";
   ToolRun run;
   FILE* pipe = popen(cmd.c_str(), "r");
   if (!pipe) return run;
@@ -168,7 +168,8 @@ TEST(ContentCatalogue, ANewFamilyRowReachesTheNameTablesTheManifestAndTheArtJobs
   const fs::path file = WriteCatalogue(tmp.path(), catalogue.dump(1));
 
   const fs::path header = tmp.path() / "content" / "Catalogue.h";
-  const ToolRun made = RunTool("catalogue_header.py", "--catalogue '" + file.string() + "' --out '" + header.string() + "'");
+  const ToolRun made =
+      RunTool("catalogue_header.py", "--catalogue '" + file.string() + "' --out '" + header.string() + "'");
   ASSERT_EQ(made.status, 0) << made.output;
   std::ifstream in(header);
   std::ostringstream text;
@@ -183,7 +184,8 @@ TEST(ContentCatalogue, ANewFamilyRowReachesTheNameTablesTheManifestAndTheArtJobs
       << "the wardrobe's tenth category";
 
   const fs::path indexFile = tmp.path() / "images.txt";
-  const ToolRun listed = RunTool("build_images.py", "--catalogue '" + file.string() + "' --index '" + indexFile.string() + "'");
+  const ToolRun listed =
+      RunTool("build_images.py", "--catalogue '" + file.string() + "' --index '" + indexFile.string() + "'");
   ASSERT_EQ(listed.status, 0) << listed.output;
   const auto index = ReadIndex(indexFile);
   const auto before = ReadIndex();
@@ -196,8 +198,9 @@ TEST(ContentCatalogue, ANewFamilyRowReachesTheNameTablesTheManifestAndTheArtJobs
   }
   EXPECT_EQ(index.count("dress_Panel_thumb_anklet.png"), 1U);
 
-  const ToolRun drawn = RunTool("build_images.py", "--catalogue '" + file.string() + "' --out '" +
-                                                   (tmp.path() / "out").string() + "' --only 'dressup_anklet1.png'");
+  const ToolRun drawn =
+      RunTool("build_images.py", "--catalogue '" + file.string() + "' --out '" + (tmp.path() / "out").string() +
+                                     "' --only 'dressup_anklet1.png'");
   EXPECT_EQ(drawn.status, 1) << drawn.output;
   EXPECT_NE(drawn.output.find("family anklet has 10 items in the catalogue but 0 looks to draw"), std::string::npos)
       << drawn.output;
@@ -259,7 +262,8 @@ TEST(ContentCatalogue, ABrokenCatalogueStopsTheBuildWithItsReason) {
     testing_support::TempDir tmp;
     const fs::path file = WriteCatalogue(tmp.path(), c.text(good));
     const fs::path header = tmp.path() / "Catalogue.h";
-    const ToolRun run = RunTool("catalogue_header.py", "--catalogue '" + file.string() + "' --out '" + header.string() + "'");
+    const ToolRun run =
+        RunTool("catalogue_header.py", "--catalogue '" + file.string() + "' --out '" + header.string() + "'");
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(header)) << "no half-made header";

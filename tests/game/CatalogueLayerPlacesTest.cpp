@@ -44,9 +44,9 @@ TEST_P(CatalogueLayerPlaces, MakeUpDrawsEachLayerWhereItsArtWasCut) {
   open(&SceneManager::OnMakeUp, "MakeUp");
   using namespace content::makeup;
   const LayerCase cases[] = {
-      {"body", kBodyLayer},           {"lipsLayer", kLipsLayer},       {"eyeshadowLayer", kEyesLayer},
-      {"eyelinerLayer", kEyesLayer},  {"eyeballLayer", kEyesLayer},    {"eyelashLayer", kEyesLayer},
-      {"eyebrowLayer", kBrowsLayer},  {"blushLayer", kBlushLayer},
+      {"body", kBodyLayer},          {"lipsLayer", kLipsLayer},    {"eyeshadowLayer", kEyesLayer},
+      {"eyelinerLayer", kEyesLayer}, {"eyeballLayer", kEyesLayer}, {"eyelashLayer", kEyesLayer},
+      {"eyebrowLayer", kBrowsLayer}, {"blushLayer", kBlushLayer},
   };
   for (const LayerCase& c : cases) expectPlaced(c, kMakeUpLayout);
 }
@@ -57,9 +57,15 @@ TEST_P(CatalogueLayerPlaces, DressUpDrawsEachLayerWhereItsArtWasCut) {
   // She starts in saree 10, so the tassel waits at that dress's point.
   const content::LayerPlace tassel{kSareeTassels.back().x, kSareeTassels.back().y, kLatkanScale, 0};
   const LayerCase cases[] = {
-      {"body", kDressLayer},           {"face", kFaceLayer},         {"necklaceLayer", kNecklaceLayer},
-      {"bindiLayer", kBindiLayer},     {"hairLayer", kHairLayer},    {"earringLayer", kEarringLayer},
-      {"tikaLayer", kTikaLayer},       {"noseRingLayer", kNoseringLayer}, {"latkanLayer", tassel},
+      {"body", kDressLayer},
+      {"face", kFaceLayer},
+      {"necklaceLayer", kNecklaceLayer},
+      {"bindiLayer", kBindiLayer},
+      {"hairLayer", kHairLayer},
+      {"earringLayer", kEarringLayer},
+      {"tikaLayer", kTikaLayer},
+      {"noseRingLayer", kNoseringLayer},
+      {"latkanLayer", tassel},
   };
   for (const LayerCase& c : cases) expectPlaced(c, kDressUPLayout);
 }
