@@ -66,7 +66,7 @@ nlohmann::json ReadCatalogue() {
 }
 
 fs::path WriteCatalogue(const fs::path& dir, const std::string& text) {
-  const fs::path file = dir / "catalogue.json";
+  fs::path file = dir / "catalogue.json";
   std::ofstream(file) << text;
   return file;
 }
@@ -214,43 +214,49 @@ TEST(ContentCatalogue, ANewFamilyRowReachesTheNameTablesTheManifestAndTheArtJobs
 TEST(ContentCatalogue, ABrokenCatalogueStopsTheBuildWithItsReason) {
   struct Case {
     const char* what;
-    std::string (*text)(nlohmann::json);
+    std::string (*text)(const nlohmann::json& good);
     const char* reason;
   };
   const Case cases[] = {
-      {"not JSON", [](nlohmann::json) { return std::string("{\"items\": 10,"); }, "is not JSON"},
+      {"not JSON", [](const nlohmann::json&) { return std::string("{\"items\": 10,"); }, "is not JSON"},
       {"no item count",
-       [](nlohmann::json c) {
+       [](const nlohmann::json& good) {
+         auto c = good;
          c.erase("items");
          return c.dump();
        },
        "\"items\" must be a positive whole number"},
       {"a family twice",
-       [](nlohmann::json c) {
+       [](const nlohmann::json& good) {
+         auto c = good;
          c["makeup"].push_back(c["makeup"][0]);
          return c.dump();
        },
        "family eyeball is listed twice"},
       {"no thumbnail stem",
-       [](nlohmann::json c) {
+       [](const nlohmann::json& good) {
+         auto c = good;
          c["dressup"][3].erase("thumb");
          return c.dump();
        },
        "family necklace needs \"worn\" and \"thumb\" file stems"},
       {"a layer nobody places",
-       [](nlohmann::json c) {
+       [](const nlohmann::json& good) {
+         auto c = good;
          c["makeup"][0]["layer"] = "ears";
          return c.dump();
        },
        "family eyeball is worn on layer 'ears', which makeup does not place"},
       {"a swap outside the items",
-       [](nlohmann::json c) {
+       [](const nlohmann::json& good) {
+         auto c = good;
          c["dressup"][4]["wears"] = nlohmann::json::array({nlohmann::json::array({5, 11})});
          return c.dump();
        },
        "family earring wears item 5 as 11, outside its items"},
       {"a name C++ cannot hold",
-       [](nlohmann::json c) {
+       [](const nlohmann::json& good) {
+         auto c = good;
          c["makeup"][1]["icon"] = "Panel\"Pen.png";
          return c.dump();
        },

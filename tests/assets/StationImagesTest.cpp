@@ -200,8 +200,14 @@ struct Family {
 
 // Where a station draws a catalogue layer on a 640 x 1136 window: the make-up's figure rule
 // lifts its points by 60, the dress-up's takes them as they are.
-Placement OnMakeUp(const content::LayerPlace& p) { return {p.x, p.y + 60, p.scale, p.rotation}; }
-Placement OnDressUp(const content::LayerPlace& p) { return {p.x, p.y, p.scale, p.rotation}; }
+Placement OnDressUp(const content::LayerPlace& p) {
+  return {static_cast<double>(p.x), static_cast<double>(p.y), p.scale, static_cast<double>(p.rotation)};
+}
+Placement OnMakeUp(const content::LayerPlace& p) {
+  Placement at = OnDressUp(p);
+  at.y += 60;
+  return at;
+}
 
 const Placement kEyes = OnMakeUp(content::makeup::kEyesLayer);
 
@@ -319,7 +325,7 @@ TEST_F(StationWornItems, DressesCoverHerBodyAndCarryTheTasselCord) {
         }
       }
       const auto& point = (type == 1 ? saree : salwar)[static_cast<std::size_t>(n - 1)];
-      const double knotX = point.x, knotY = static_cast<double>(point.y) + knotDy;
+      const double knotX = static_cast<double>(point.x), knotY = static_cast<double>(point.y) + knotDy;
       int near = 0;
       for (int dx = -2; dx <= 2; ++dx) {
         for (int dy = -2; dy <= 2; ++dy) near = std::max(near, AlphaAt(s.get(), at, knotX + dx, knotY + dy));
