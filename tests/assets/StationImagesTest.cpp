@@ -168,7 +168,12 @@ TEST_F(StationImages, BoxesThatDecidePlayKeepTheirLimits) {
       ++checked;
     }
   }
-  EXPECT_EQ(checked, 70 + 91 + 9);
+  // every thumbnail of the catalogue's families (and the dress-up strip's spare slot) and every
+  // dress-up icon is limited
+  int expected = 1 + static_cast<int>(content::dressup::kFamilies.size());
+  for (const auto* f : content::makeup::kFamilies) expected += f->items;
+  for (const auto* f : content::dressup::kFamilies) expected += f->items;
+  EXPECT_EQ(checked, expected);
 }
 
 // Buttons tested before a close neighbour must keep their half-heights under the distance.
