@@ -119,14 +119,7 @@ def station_block(station, title):
     swaps = [(i, item, shown) for i, row in enumerate(rows, 1) for item, shown in sorted(content.wears(row).items())]
     out.append("inline constexpr std::array<WornSwap, %d> kWornSwaps{{%s}};" % (
         len(swaps), ", ".join("{%d, %d, %d}" % s for s in swaps)))
-    for name, row in content.data().get("layers", {}).get(station, {}).items():
-        if "at" not in row:  # placed per dress (the tassel): its scale alone
-            out.append("inline constexpr double k%sScale = %s;" % (camel(name), number(row["scale"], "")))
-            continue
-        out.append("inline constexpr LayerPlace k%sLayer{%s, %s, %s, %s};" % (
-            camel(name), number(row["at"][0]), number(row["at"][1]), number(row["scale"], ""),
-            number(row.get("rotation", 0))))
-    return out
+    return out + layer_places(station)
 
 
 def tassel_block():
@@ -139,8 +132,21 @@ def tassel_block():
     return out
 
 
+def layer_places(station):
+    out = []
+    for name, row in content.data().get("layers", {}).get(station, {}).items():
+        if "at" not in row:  # placed per dress (the tassel): its scale alone
+            out.append("inline constexpr double k%sScale = %s;" % (camel(name), number(row["scale"], "")))
+            continue
+        out.append("inline constexpr LayerPlace k%sLayer{%s, %s, %s, %s};" % (
+            camel(name), number(row["at"][0]), number(row["at"][1]), number(row["scale"], ""),
+            number(row.get("rotation", 0))))
+    return out
+
+
 def spa_block():
-    out = ["// The spa: its families of variants.", "namespace spa {"]
+    out = ["// The spa: its families of variants and the places of the layers cut from her.", "namespace spa {"]
+    out += layer_places("spa")
     for row in content.families("spa"):
         k = camel(row["family"])
         for field in ("brush", "in_hand"):

@@ -40,6 +40,17 @@ class CatalogueLayerPlaces : public testing_support::GameTest, public ::testing:
   }
 };
 
+TEST_P(CatalogueLayerPlaces, SpaDrawsEachLayerWhereItsArtWasCut) {
+  open(&SceneManager::OnSpa, "Spa");
+  using namespace content::spa;
+  const LayerCase cases[] = {
+      {"character", kFigureLayer},   {"eyes", kFigureLayer},        {"faceMask", kFaceLayer},
+      {"soapFoam", kFaceLayer},      {"dirtLayers[0]", kFaceLayer}, {"dirtLayers[1]", kFaceLayer},
+      {"dirtLayers[2]", kFaceLayer}, {"dirtLayers[3]", kFaceLayer},
+  };
+  for (const LayerCase& c : cases) expectPlaced(c, kSpaLayout);
+}
+
 TEST_P(CatalogueLayerPlaces, MakeUpDrawsEachLayerWhereItsArtWasCut) {
   open(&SceneManager::OnMakeUp, "MakeUp");
   using namespace content::makeup;
