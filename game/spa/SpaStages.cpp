@@ -6,31 +6,28 @@
 
 namespace {
 
-struct MaskVariant {
-  const char* maskThumb;
-  const char* brushThumb;
-  const char* brushInHand;
-  const char* faceMask;
-};
-
-// The catalogue's mask `number` (1 to 3); a number outside stops the build.
-constexpr MaskVariant maskVariant(int number) {
-  using namespace content::spa;
-  const auto i = static_cast<std::size_t>(number - 1);
-  return {kMaskThumbs.at(i), kMaskBrushes.at(i), kMaskInHand.at(i), kMaskWorn.at(i)};
-}
-
-// Stages 2, 3 and 4.
-constexpr MaskVariant kMaskVariants[] = {maskVariant(2), maskVariant(1), maskVariant(3)};
-constexpr int kFirstMaskStage = 2;
 constexpr int kLastStage = 6;
 constexpr engine::Vec2 kEmitterPlace{323, 175};  // screen point
+
+// The row of a mask stage wearing the catalogue's mask `number` (1 to 3); a number outside
+// stops the build.
+constexpr SpaMaskRow maskRow(int stage, int number) {
+  using namespace content::spa;
+  const auto i = static_cast<std::size_t>(number - 1);
+  return {.stage = stage,
+          .maskThumb = kMaskThumbs.at(i),
+          .brushThumb = kMaskBrushes.at(i),
+          .brushInHand = kMaskInHand.at(i),
+          .faceMask = kMaskWorn.at(i)};
+}
 
 }  // namespace
 
 // Backward starts follow no one rule (the left-most item starts furthest left in stages 1 to
 // 4, the shower one 5 px lower), so every start is listed.
 std::span<const PageRow<Spa>> Spa::stageRows() {
+  // One row a line, so the starts can be read down their columns.
+  // clang-format off
   static const PageRow<Spa> kRows[] = {
       {.page = 1, .sprite = &Spa::soapThumb, .rest = {165, 130}, .startForward = {1165, 130}, .startBack = {-490, 130}},
       {.page = 1, .sprite = &Spa::showerThumb, .rest = {323, 175}, .startForward = {1323, 175}, .startBack = {-323, 175}},
@@ -50,6 +47,13 @@ std::span<const PageRow<Spa>> Spa::stageRows() {
       {.page = 6, .sprite = &Spa::steamer, .rest = {333, 162}, .startForward = {1333, 162}, .startBack = {-333, 162}},
       {.page = 6, .sprite = &Spa::towelThumb, .rest = {490, 125}, .startForward = {1490, 125}, .startBack = {-490, 125}},
   };
+  // clang-format on
+  return kRows;
+}
+
+std::span<const SpaMaskRow> Spa::maskRows() {
+  // Stages 2, 3 and 4 wear the catalogue's masks 2, 1 and 3.
+  static constexpr SpaMaskRow kRows[] = {maskRow(2, 2), maskRow(3, 1), maskRow(4, 3)};
   return kRows;
 }
 
@@ -94,13 +98,13 @@ void Spa::showStage(int page) {
 }
 
 void Spa::setMaskVariant(int page) {
-  const int variant = page - kFirstMaskStage;
-  if (variant < 0 || variant >= static_cast<int>(std::size(kMaskVariants))) return;
-  const MaskVariant& v = kMaskVariants[variant];
-  maskThumb->setTexture(v.maskThumb);
-  brushThumb->setTexture(v.brushThumb);
-  brushInHand->setTexture(v.brushInHand);
-  faceMask->setTexture(v.faceMask);
+  for (const SpaMaskRow& v : maskRows()) {
+    if (v.stage != page) continue;
+    maskThumb->setTexture(v.maskThumb);
+    brushThumb->setTexture(v.brushThumb);
+    brushInHand->setTexture(v.brushInHand);
+    faceMask->setTexture(v.faceMask);
+  }
 }
 
 void Spa::ArrowTap(int delta) {
