@@ -104,12 +104,12 @@ TEST_F(StageServices, StartingSomethingOnANodeWithNoStageIsAnError) {
 #endif
 }
 
-// The engine's areas form a one-way graph: what nodes, drawing, particles and actions need
+// The engine's areas form a one-way graph: what nodes, drawing, particles, touch and actions need
 // comes to them as Services, never from the app layer above them.
-TEST(EngineLayers, SceneRenderParticlesAndActionsIncludeNothingOfTheAppLayer) {
+TEST(EngineLayers, SceneRenderParticlesInputAndActionsIncludeNothingOfTheAppLayer) {
   const std::filesystem::path engine = std::filesystem::path(MAKEOVER_SOURCE_DIR) / "engine";
   std::vector<std::string> offenders;
-  for (const char* area : {"scene", "render", "particles", "actions", "time"}) {
+  for (const char* area : {"scene", "render", "particles", "input", "actions", "time"}) {
     for (const auto& root : {engine / "src" / area, engine / "include" / "engine" / area}) {
       for (const auto& entry : std::filesystem::directory_iterator(root)) {
         std::ifstream in(entry.path());
