@@ -181,7 +181,7 @@ std::size_t Node::runningActionCount() const {
 }
 
 void Node::scheduleOnce(std::function<void()> fn, float delay) {
-  if (Stage* stage = Stage::current()) stage->timers().add(this, std::move(fn), delay, stage->frame());
+  if (Stage* stage = Stage::current()) stage->timers().add(this, std::move(fn), static_cast<double>(delay), stage->frame());
 }
 
 void Node::cancelTimers() {
