@@ -252,11 +252,12 @@
   };
   makeover.firstFrame = function () {
     makeover.firstFrameAt = performance.now();
+    layout();  // the canvas was given the game's own size when the game opened its window
     document.getElementById('loading').classList.add('done');
   };
   makeover.state = () => JSON.parse(UTF8ToString(Module._makeover_state()));
-  makeover.frames = () => (Module._makeover_frames ? Module._makeover_frames() : 0);
-  makeover.inBackground = () => (Module._makeover_in_background ? Module._makeover_in_background() === 1 : false);
+  makeover.frames = () => (makeover.ready ? Module._makeover_frames() : 0);
+  makeover.inBackground = () => makeover.ready && Module._makeover_in_background() === 1;
 
   // --- the module ----------------------------------------------------------------------------
   function prepareData(done) {
@@ -315,4 +316,8 @@
   window.addEventListener('error', (e) => {
     showFailure('The game stopped: ' + (e.message || 'an error'));
   });
+  // Only now, with the module's settings in place: the generated script reads them as it starts.
+  const game = document.createElement('script');
+  game.src = 'makeover.js';
+  document.body.appendChild(game);
 })();

@@ -52,15 +52,34 @@ export function findChromium() {
 
 export async function launchBrowser() {
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
-  // Chromium's sandbox refuses to start as root; a user keeps it.
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return chromium.launch({ executablePath: findChromium(), headless: true, args });
+  // Chromium's sandbox refuses to start as root (then --no-sandbox); a user keeps it.
+  const root = process.getuid && process.getuid() === 0;
+  return chromium.launch({ executablePath: findChromium(), headless: true, chromiumSandbox: !root, args });
 }
 
 // A page of a phone's shape, with touch, that records every page error.
 export async function openPage(browser, url, { width = 390, height = 844, scale = 1, touch = true } = {}) {
   const context = await browser.newContext({
     viewport: { width, height }, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch,
+  });
+  // Headless Chromium lets any page play sound; a phone's browser keeps an audio context
+  // suspended until the page has had a touch or click, and so does this page's browser.
+  await context.addInitScript(() => {
+    let touched = false;
+    for (const type of ['pointerdown', 'touchstart', 'mousedown', 'keydown']) {
+      window.addEventListener(type, (e) => { if (e.isTrusted) touched = true; }, { capture: true });
+    }
+    const Real = window.AudioContext;
+    window.AudioContext = class extends Real {
+      constructor(...a) {
+        super(...a);
+        if (!touched) super.suspend();
+      }
+      resume() {
+        return touched ? super.resume() : Promise.resolve();
+      }
+    };
+    window.webkitAudioContext = window.AudioContext;
   });
   const page = await context.newPage();
   const problems = [];
