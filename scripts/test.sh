@@ -8,7 +8,8 @@ usage() {
 Usage: scripts/test.sh [--preset NAME] [--help]
 
 Sets up the machine (scripts/setup.sh), builds with the CMake preset (default: ci;
-"dev" is Debug with the same sanitizers) and runs the whole test suite with CTest.
+"dev" is Debug with the same sanitizers), runs the whole test suite with CTest, then
+builds the web page and runs its tests in headless chromium (scripts/web-test.sh).
 Exit code: 0 all passed, 1 a step failed, 2 bad usage.
 USAGE
 }
@@ -28,3 +29,5 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$jobs"
 ctest --preset "$preset" -j "$jobs"
+# The same game as a web page, in a real browser, against this build's desktop player.
+bash scripts/web-test.sh --desktop "build/$preset"

@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <emscripten.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "PageBridge.h"
 #include "StateDump.h"
@@ -12,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/ScreenLoop.h"
 #include "engine/core/Log.h"
+#include "engine/files/RegularFile.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "platform/InterfaceJNI.h"
 
@@ -20,16 +19,22 @@ namespace {
 // Script mode gives the browser its frame back after this much work, so the page stays alive
 // (and its loading bar moves) while a long script runs.
 constexpr double kScriptSliceMs = 12.0;
+constexpr std::size_t kMaxScriptFileBytes = 256u * 1024 * 1024;
 
 double wallSeconds() { return emscripten_get_now() / 1000.0; }
 
-engine::StageOptions stageOptions(const PlayerOptions& o, bool scripted) {
+PageMode modeOf(const std::vector<ScriptCommand>& script, bool realTime) {
+  if (script.empty()) return PageMode::Play;
+  return realTime ? PageMode::RealTimeScript : PageMode::Script;
+}
+
+engine::StageOptions stageOptions(const PlayerOptions& o, PageMode mode) {
   engine::StageOptions s;
   s.width = o.width;
   s.height = o.height;
   s.files = engine::FileLocations(o.assetDir, o.dataDir);
   s.windowFactory = engine::createCanvasWindow;
-  if (scripted) {
+  if (mode == PageMode::Script) {
     // As the desktop player headless: no sound device, and a picture's completion on the
     // next step, so a run repeats frame for frame.
     s.audioOutputFactory = engine::createSilentAudioOutput;
@@ -41,17 +46,20 @@ engine::StageOptions stageOptions(const PlayerOptions& o, bool scripted) {
   return s;
 }
 
+// A dump or shot the script asked for; a file that could not be written was already reported.
 std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text, problem;
+  engine::readRegularFile(path, kMaxScriptFileBytes, text, problem);
+  return text;
 }
 
 }  // namespace
 
-PageGame::PageGame(const PlayerOptions& options, std::vector<ScriptCommand> script)
-    : options_(options), script_(std::move(script)), stage_(stageOptions(options_, !script_.empty())) {}
+PageGame::PageGame(const PlayerOptions& options, std::vector<ScriptCommand> script, bool realTime)
+    : options_(options),
+      script_(std::move(script)),
+      mode_(modeOf(script_, realTime)),
+      stage_(stageOptions(options_, mode_)) {}
 
 PageGame::~PageGame() {
   runner_.reset();
@@ -65,7 +73,7 @@ bool PageGame::launch() {
     return false;
   }
   engine::ParticleEmitter::setDefaultSeed(options_.seed);
-  auto host = std::make_unique<PageHost>(options_.dataDir, scripted());
+  auto host = std::make_unique<PageHost>(options_.dataDir, mode_ == PageMode::Script);
   host_ = host.get();
   InterfaceJNI::useHost(std::move(host));
   makeoverInitHook(nullptr);
@@ -78,11 +86,11 @@ bool PageGame::launch() {
   return true;
 }
 
-std::string PageGame::stateJson() { return dumpGameState(stage_, host_ ? &host_->calls() : nullptr).dump(); }
+std::string PageGame::stateJson() { return dumpGameState(stage_, host_ ? &host_->record() : nullptr).dump(); }
 
 bool PageGame::frame() {
   if (over_) return false;
-  const bool going = scripted() ? scriptFrame() : playFrame();
+  const bool going = mode_ == PageMode::Script ? scriptFrame() : playFrame();
   if (!firstFrameShown_) {
     firstFrameShown_ = true;
     page::firstFrameShown();
@@ -96,7 +104,13 @@ bool PageGame::playFrame() {
   const double interval = stage_.frameInterval() > 0 ? stage_.frameInterval() : engine::FrameClock::kStep;
   const int due = budget_.take(now - lastSeconds_, interval);
   lastSeconds_ = now;
-  for (int i = 0; i < due; ++i) stage_.step();
+  for (int i = 0; i < due; ++i) {
+    if (runner_ && (!runner_->tick() || runner_->finished())) {
+      finishScript();
+      return false;
+    }
+    stage_.step();
+  }
   if (!stage_.inBackground()) stage_.render();
   return true;
 }

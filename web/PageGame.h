@@ -5,7 +5,9 @@
 // whole 1/60 s steps however fast the display runs, and nothing is drawn while the page is
 // hidden. In script mode (a player script from the page's address) the game runs on the
 // fixed-step clock as fast as a frame allows, exactly as the desktop player runs it headless,
-// and its dumps and shots go to the page.
+// and its dumps and shots go to the page. A script played in real time (for the speed
+// figures) paces its steps by the wall clock as a player's touches are, with sound and
+// every frame drawn.
 #pragma once
 
 #include <memory>
@@ -18,9 +20,11 @@
 #include "engine/app/Stage.h"
 #include "engine/app/StepBudget.h"
 
+enum class PageMode { Play, Script, RealTimeScript };
+
 class PageGame {
  public:
-  PageGame(const PlayerOptions& options, std::vector<ScriptCommand> script);
+  PageGame(const PlayerOptions& options, std::vector<ScriptCommand> script, bool realTime);
   ~PageGame();
   PageGame(const PageGame&) = delete;
   PageGame& operator=(const PageGame&) = delete;
@@ -33,7 +37,7 @@ class PageGame {
   engine::Stage& stage() { return stage_; }
   // What the player's `dump` would write now, as JSON text.
   std::string stateJson();
-  bool scripted() const { return !script_.empty(); }
+  bool scripted() const { return mode_ != PageMode::Play; }
 
  private:
   bool playFrame();
@@ -42,6 +46,7 @@ class PageGame {
 
   PlayerOptions options_;
   std::vector<ScriptCommand> script_;
+  PageMode mode_;
   engine::Stage stage_;
   PageHost* host_ = nullptr;  // owned by InterfaceJNI
   std::unique_ptr<ScriptRunner> runner_;

@@ -2,6 +2,7 @@
 // the asset and data folders, and in script mode the script it fetched and the seed.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -42,7 +43,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* makeover_state() {
 }
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  // The page's own option; the rest are the desktop player's.
+  const bool realTime = std::erase(args, std::string("--real-time")) > 0;
   const OptionsResult parsed = parseOptions(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "makeover: %s\n", parsed.error.c_str());
@@ -57,7 +60,7 @@ int main(int argc, char** argv) {
     }
     script = std::move(loaded.commands);
   }
-  game() = std::make_unique<PageGame>(parsed.options, std::move(script));
+  game() = std::make_unique<PageGame>(parsed.options, std::move(script), realTime);
   if (!game()->launch()) return 1;
   emscripten_set_main_loop(frame, 0, 0);
   return 0;

@@ -106,6 +106,7 @@ TEST(PictureSlices, RefusalsAndFailuresArriveInTurn) {
   saver.refuse((folder.path() / "refused.png").string(), "no pixels", note("refused"));
   saver.save(scatteredPicture(8, 8), (folder.path() / "missing" / "folder.png").string(), note("nowhere"));
   saver.save(Image{}, (folder.path() / "empty.png").string(), note("empty"));
+  saver.deliver(true);  // no more than PictureSaver::kMaxWaiting wait at once
   saver.save(scatteredPicture(8, 8), (folder.path() / "last.png").string(), note("last"));
   saver.deliver(true);
   EXPECT_EQ(order, (std::vector<std::string>{"first ok", "refused failed", "nowhere failed", "empty failed", "last ok"}));

@@ -17,6 +17,8 @@
   const params = new URLSearchParams(location.search);
   const scriptUrl = params.get('script');
   const scripted = scriptUrl !== null;
+  // The script's touches come on the wall clock, as a player's would (the speed figures).
+  const realTime = params.get('realtime') === '1';
   const seed = params.get('seed') || '1';
 
   const canvas = document.getElementById('canvas');
@@ -47,7 +49,7 @@
     canvas.style.left = Math.floor((vw - cssW) / 2) + 'px';
     canvas.style.top = Math.floor((vh - cssH) / 2) + 'px';
     // Script mode draws at the game's own size, as the desktop player does headless.
-    if (scripted) return;
+    if (scripted && !realTime) return;
     const ratio = Math.min(window.devicePixelRatio || 1, kMaxPixelRatio);
     const w = Math.round(cssW * ratio), h = Math.round(cssH * ratio);
     if (canvas.width !== w || canvas.height !== h) {
@@ -289,8 +291,12 @@
     });
   }
 
+  const kKeptFrameTimes = 36000;
+  let frameStart = 0;
+  makeover.frameTimes = [];
   const args = ['--assets', '/assets', '--data-dir', kDataDir, '--seed', seed];
   if (scripted) args.push('--script', '/script/player.script');
+  if (scripted && realTime) args.push('--real-time');
   window.Module = {
     canvas: canvas,
     arguments: args,
@@ -304,6 +310,13 @@
     onRuntimeInitialized: function () {
       makeover.ready = true;
       if (!scripted) setInterval(saveData, kSyncEveryMs);
+    },
+    // The game's own time in each display frame, for the speed figures (the first minutes').
+    preMainLoop: () => { frameStart = performance.now(); },
+    postMainLoop: () => {
+      if (makeover.frameTimes.length >= kKeptFrameTimes) return;
+      const now = performance.now();
+      makeover.frameTimes.push({ at: now, ms: now - frameStart, frame: Module._makeover_frames() });
     },
     print: (text) => console.log(text),
     printErr: (text) => {

@@ -1,0 +1,89 @@
+// The page's speed figures in Debian's headless chromium on this machine: the game's own
+// callback per display frame on the title menu and in the spa (median, p95), the longest frame
+// of the whole-game script played in real time, the frames of the picture's download against a
+// normal one, bytes fetched before the first picture, the page's weight gzipped, and the time
+// to the first picture. Prints figures; asserts nothing. Run by scripts/web-bench.sh.
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
+import path from 'node:path';
+import { repo, pageDir, startServer, launchBrowser, openPage } from './harness.mjs';
+
+const kScript = path.join(repo, 'tests/data/scripts/whole-game.script');
+
+function quantile(values, q) {
+  if (values.length === 0) return NaN;
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+}
+const ms = (v) => `${v.toFixed(2)} ms`;
+
+function pageWeight() {
+  let raw = 0, gzipped = 0;
+  for (const name of readdirSync(pageDir)) {
+    const file = path.join(pageDir, name);
+    if (!statSync(file).isFile()) continue;
+    const bytes = readFileSync(file);
+    raw += bytes.length;
+    gzipped += gzipSync(bytes, { level: 9 }).length;
+  }
+  return { raw, gzipped };
+}
+
+const { server, origin } = await startServer({ '/bench/whole-game.script': kScript });
+const browser = await launchBrowser();
+try {
+  const { page, problems } = await openPage(browser, `${origin}/?script=/bench/whole-game.script&seed=1&realtime=1`,
+    { width: 390, height: 844, scale: 1 });
+  if (process.env.BENCH_DETAIL) page.on('console', (m) => { if (m.text().startsWith('addPicture')) console.log(m.text()); });
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Network.enable');
+  let fetched = 0, fetchedBeforeFirst = null;
+  cdp.on('Network.loadingFinished', (e) => { fetched += e.encodedDataLength; });
+  await page.waitForFunction(() => window.makeover && window.makeover.firstFrameAt, null, { timeout: 60000, polling: 10 });
+  fetchedBeforeFirst = fetched;
+  const firstPicture = await page.evaluate(() => window.makeover.firstFrameAt);
+
+  if (process.env.BENCH_DETAIL) await page.evaluate(() => { const real = window.makeover.addPicture; window.makeover.addPicture = (b) => { const t = performance.now(); real(b); console.log('addPicture ' + (performance.now() - t).toFixed(1) + ' ms'); }; const rh = window.makeover.hostCall; window.makeover.hostCall = (m) => { const t = performance.now(); rh(m); console.log('addPicture host ' + m + ' ' + (performance.now() - t).toFixed(1) + ' ms at ' + window.makeover.frames()); }; });
+  // Which screen each moment of the run is on, sampled as it plays.
+  const scenes = [];
+  while (!(await page.evaluate(() => window.makeover.done))) {
+    scenes.push(await page.evaluate(() => ({ at: performance.now(), scene: window.makeover.state().scene })));
+    await page.waitForTimeout(100);
+  }
+  const { frames, host } = await page.evaluate(() => ({
+    frames: window.makeover.frameTimes,
+    host: JSON.parse(window.makeover.dumps['whole-game-end.json']).host,
+  }));
+  const sceneAt = (t) => {
+    let found = null;
+    for (const s of scenes) { if (s.at <= t) found = s.scene; else break; }
+    return found;
+  };
+  const byScene = {};
+  for (const f of frames.slice(5)) (byScene[sceneAt(f.at)] ||= []).push(f.ms);
+
+  // The download: from the tap on the download button to the picture handed to the host.
+  const handed = host.find((c) => c.method === 'ImageAddInJava');
+  const downloadFrames = frames.filter((f) => handed && f.frame >= handed.frame - 30 && f.frame <= handed.frame);
+  const dressFrames = (byScene.DressUP || []);
+  const weight = pageWeight();
+  if (process.env.BENCH_DETAIL) console.log(Object.keys(byScene), downloadFrames.map((f) => f.frame + ':' + f.ms.toFixed(1)).join(' '));
+
+  console.log('Web page speed (headless chromium, software WebGL, 390 x 844 at pixel ratio 1)');
+  for (const scene of ['MainMenu', 'Spa', 'Makeup', 'DressUP']) {
+    const v = byScene[scene] || [];
+    console.log(`  game callback per frame, ${scene.padEnd(8)}: median ${ms(quantile(v, 0.5))}, p95 ${ms(quantile(v, 0.95))}, max ${ms(Math.max(...v))} (${v.length} frames)`);
+  }
+  const all = frames.slice(5).map((f) => f.ms);
+  console.log(`  longest frame of the whole-game script: ${ms(Math.max(...all))} (median ${ms(quantile(all, 0.5))})`);
+  const worstDownload = Math.max(...downloadFrames.map((f) => f.ms));
+  console.log(`  download frames (the half second up to the hand-over): longest ${ms(worstDownload)}, ` +
+    `median ${ms(quantile(downloadFrames.map((f) => f.ms), 0.5))}, against a dress-up frame's median ${ms(quantile(dressFrames, 0.5))}`);
+  console.log(`  bytes before the first picture: ${(fetchedBeforeFirst / 1e6).toFixed(2)} MB as sent (no compression on this server)`);
+  console.log(`  page weight: ${(weight.raw / 1e6).toFixed(2)} MB, ${(weight.gzipped / 1e6).toFixed(2)} MB gzipped (goal <= 8 MB)`);
+  console.log(`  time to the first picture on localhost: ${ms(firstPicture)}`);
+  if (problems.length) console.log('  page problems: ' + problems.join('; '));
+} finally {
+  await browser.close();
+  server.close();
+}
