@@ -43,7 +43,8 @@ declare -A version=(
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
 cache="${MAKEOVER_WEB_CACHE:-$HOME/.cache/makeover-web}"
-jobs=4
+source "$(dirname "$0")/lib/jobs.sh"
+jobs=$(build_jobs) || exit 2
 emcc_version=$(emcc -dumpversion 2>/dev/null) || { echo "web-libs.sh: emcc not found (run scripts/web.sh)" >&2; exit 1; }
 mkdir -p "$cache/src" "$cache/work"
 

@@ -19,6 +19,8 @@ $MAKEOVER_WEB_CACHE (default ~/.cache/makeover-web).
   --port N   serve on port N instead of 8080
   --help     show this
 
+JOBS=N in the environment builds with N jobs (default: every core).
+
 Exit code: 0 done (or the server was stopped), 1 a step failed, 2 bad usage.
 USAGE
 }
@@ -45,8 +47,8 @@ bash scripts/web-setup.sh
 prefixes=$(bash scripts/web-libs.sh | tail -1)
 export MAKEOVER_WEB_PREFIXES="$prefixes"
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-[ "$jobs" -gt 4 ] && jobs=4
+source scripts/lib/jobs.sh
+jobs=$(build_jobs) || exit 2
 # A cached configuration may name library folders of an older build.
 if [ -f build/web/CMakeCache.txt ] && ! grep -qF "CMAKE_PREFIX_PATH:UNINITIALIZED=$prefixes" build/web/CMakeCache.txt; then
   rm -f build/web/CMakeCache.txt
