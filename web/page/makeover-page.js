@@ -35,6 +35,8 @@
     storedSettings: null,
     ready: false,
     errors: [],
+    // The game's own log lines ("[level] tag: message").
+    logLines: [],
   };
   window.makeover = makeover;
 
@@ -68,6 +70,11 @@
     const m = /\((\d+)\/(\d+)\)/.exec(text || '');
     if (m && Number(m[2]) > 0) fill.style.width = Math.round((100 * Number(m[1])) / Number(m[2])) + '%';
     if (text) loadingText.textContent = text.replace(/\s*\(\d+\/\d+\)/, '').replace('Downloading data...', 'Loading…');
+  }
+  const restFill = document.getElementById('rest-loading-fill');
+  function showRestProgress(text) {
+    const m = /\((\d+)\/(\d+)\)/.exec(text || '');
+    if (m && Number(m[2]) > 0) restFill.style.width = Math.round((100 * Number(m[1])) / Number(m[2])) + '%';
   }
   function showFailure(text) {
     loadingText.textContent = text;
@@ -252,8 +259,39 @@
     makeover.done = true;
     window.dispatchEvent(new CustomEvent('makeover:done', { detail: { failed: failed } }));
   };
+  // --- the second download: every file but the splash's, fetched while the splash shows --------
+  // The splash shows for 4.5 s; the game is held on its last frames until the rest is there, so
+  // the title menu never opens on missing pictures.
+  const kSplashHoldFrame = 264;
+  let restAsked = false;
+  makeover.restReady = false;
+  function loadRest() {
+    if (restAsked) return;
+    restAsked = true;
+    makeover.restAskedAt = performance.now();
+    addScript('makeover-rest.js');
+  }
+  function holdForRest() {
+    if (makeover.restReady || scripted || holding || Module._makeover_frames() < kSplashHoldFrame) return;
+    holding = true;
+    makeover.held = true;
+    Module.pauseMainLoop();
+    document.getElementById('rest-loading').hidden = false;
+  }
+  let holding = false;
+  function restArrived() {
+    makeover.restReady = true;
+    makeover.restReadyAt = performance.now();
+    document.getElementById('rest-loading').hidden = true;
+    if (holding) {
+      holding = false;
+      Module.resumeMainLoop();
+    }
+  }
+
   makeover.firstFrame = function () {
     makeover.firstFrameAt = performance.now();
+    if (!scripted) loadRest();
     layout();  // the canvas was given the game's own size when the game opened its window
     document.getElementById('loading').classList.add('done');
   };
@@ -262,7 +300,18 @@
   makeover.inBackground = () => makeover.ready && Module._makeover_in_background() === 1;
 
   // --- the module ----------------------------------------------------------------------------
+  // Which game files were opened, for the check that the first download holds the splash's and
+  // the title menu's.
+  makeover.openedAssets = new Set();
+  function watchAssetOpens() {
+    const open = FS.open;
+    FS.open = function (path, ...rest) {
+      if (typeof path === 'string' && path.startsWith('/assets/')) makeover.openedAssets.add(path.slice(8));
+      return open.call(this, path, ...rest);
+    };
+  }
   function prepareData(done) {
+    watchAssetOpens();
     FS.mkdir(kDataDir);
     if (scripted) return done();  // a fresh folder, as a tool run of the desktop player has
     FS.mount(IDBFS, {}, kDataDir);
@@ -314,6 +363,7 @@
     // The game's own time in each display frame, for the speed figures (the first minutes').
     preMainLoop: () => { frameStart = performance.now(); },
     postMainLoop: () => {
+      holdForRest();
       if (makeover.frameTimes.length >= kKeptFrameTimes) return;
       const now = performance.now();
       makeover.frameTimes.push({ at: now, ms: now - frameStart, frame: Module._makeover_frames() });
@@ -321,16 +371,26 @@
     print: (text) => console.log(text),
     printErr: (text) => {
       console.warn(text);
+      makeover.logLines.push(text);
       if (/error/i.test(text)) makeover.errors.push(text);
     },
-    setStatus: showProgress,
-    monitorRunDependencies: () => {},
+    setStatus: (text) => (makeover.firstFrameAt ? showRestProgress(text) : showProgress(text)),
+    // The second download is one run dependency of its own; none left once it is unpacked.
+    monitorRunDependencies: (left) => {
+      if (restAsked && left === 0 && !makeover.restReady && Module.calledRun) restArrived();
+    },
   };
   window.addEventListener('error', (e) => {
     showFailure('The game stopped: ' + (e.message || 'an error'));
   });
-  // Only now, with the module's settings in place: the generated script reads them as it starts.
-  const game = document.createElement('script');
-  game.src = 'makeover.js';
-  document.body.appendChild(game);
+  // Only now, with the module's settings in place: the generated scripts read them as they
+  // start. A script run needs every file from the start; a player gets the splash first.
+  function addScript(src) {
+    const script = document.createElement('script');
+    script.src = src;
+    script.async = false;
+    document.body.appendChild(script);
+  }
+  if (scripted) loadRest();
+  addScript('makeover.js');
 })();

@@ -17,9 +17,10 @@ function quantile(values, q) {
 }
 const ms = (v) => `${v.toFixed(2)} ms`;
 
-function pageWeight() {
+function pageWeight(only = null) {
   let raw = 0, gzipped = 0;
   for (const name of readdirSync(pageDir)) {
+    if (only && !only.includes(name)) continue;
     const file = path.join(pageDir, name);
     if (!statSync(file).isFile()) continue;
     const bytes = readFileSync(file);
@@ -38,9 +39,15 @@ try {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Network.enable');
   let fetched = 0, fetchedBeforeFirst = null;
-  cdp.on('Network.loadingFinished', (e) => { fetched += e.encodedDataLength; });
+  const urls = new Map(), finished = [];
+  cdp.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
+  cdp.on('Network.loadingFinished', (e) => {
+    fetched += e.encodedDataLength;
+    finished.push(path.basename(new URL(urls.get(e.requestId) || 'http://x/').pathname) || 'index.html');
+  });
   await page.waitForFunction(() => window.makeover && window.makeover.firstFrameAt, null, { timeout: 60000, polling: 10 });
   fetchedBeforeFirst = fetched;
+  const filesBeforeFirst = [...finished];
   const firstPicture = await page.evaluate(() => window.makeover.firstFrameAt);
 
   if (process.env.BENCH_DETAIL) await page.evaluate(() => { const real = window.makeover.addPicture; window.makeover.addPicture = (b) => { const t = performance.now(); real(b); console.log('addPicture ' + (performance.now() - t).toFixed(1) + ' ms'); }; const rh = window.makeover.hostCall; window.makeover.hostCall = (m) => { const t = performance.now(); rh(m); console.log('addPicture host ' + m + ' ' + (performance.now() - t).toFixed(1) + ' ms at ' + window.makeover.frames()); }; });
@@ -79,7 +86,9 @@ try {
   const worstDownload = Math.max(...downloadFrames.map((f) => f.ms));
   console.log(`  download frames (the half second up to the hand-over): longest ${ms(worstDownload)}, ` +
     `median ${ms(quantile(downloadFrames.map((f) => f.ms), 0.5))}, against a dress-up frame's median ${ms(quantile(dressFrames, 0.5))}`);
-  console.log(`  bytes before the first picture: ${(fetchedBeforeFirst / 1e6).toFixed(2)} MB as sent (no compression on this server)`);
+  const firstWeight = pageWeight(filesBeforeFirst);
+  console.log(`  bytes before the first picture: ${(fetchedBeforeFirst / 1e6).toFixed(2)} MB as sent here (no compression), ` +
+    `${(firstWeight.gzipped / 1e6).toFixed(2)} MB gzipped (${filesBeforeFirst.join(', ')}; goal <= 2 MB)`);
   console.log(`  page weight: ${(weight.raw / 1e6).toFixed(2)} MB, ${(weight.gzipped / 1e6).toFixed(2)} MB gzipped (goal <= 8 MB)`);
   console.log(`  time to the first picture on localhost: ${ms(firstPicture)}`);
   if (problems.length) console.log('  page problems: ' + problems.join('; '));

@@ -18,10 +18,12 @@ const kTypes = {
   '.json': 'application/json', '.script': 'text/plain',
 };
 
-// Serves the page at / and each of `extra` ({'/url/path': '/file/on/disk'}) at its path.
-export async function startServer(extra = {}) {
+// Serves the page at / and each of `extra` ({'/url/path': '/file/on/disk'}) at its path;
+// `delays` ({'/url/path': ms}) holds a file back, as a slow network would.
+export async function startServer(extra = {}, delays = {}) {
   const server = createServer(async (req, res) => {
     const url = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    if (delays[url]) await new Promise((resolve) => setTimeout(resolve, delays[url]));
     const file = extra[url] || path.join(pageDir, path.normalize(url === '/' ? '/index.html' : url));
     if (!extra[url] && !file.startsWith(pageDir)) {
       res.writeHead(403).end();

@@ -95,6 +95,31 @@ async function newPlayPage(options) {
   return opened;
 }
 
+test('the first picture needs only the splash\'s files; the splash waits for the rest, which come meanwhile', async () => {
+  const splashFiles = readFileSync(path.join(repo, 'web/splash-files.txt'), 'utf8')
+    .split('\n').filter((line) => line && !line.startsWith('#'));
+  const slow = await startServer({}, { '/makeover-rest.data': 6000 });
+  try {
+    const { context, page, problems } = await openPage(browser, slow.origin + '/');
+    await waitForGameFrames(page, 1);
+    const first = await page.evaluate(() => ({ opened: [...window.makeover.openedAssets], rest: window.makeover.restReady }));
+    assert.equal(first.rest, false, 'the first picture came before the second download');
+    assert.deepEqual(first.opened.filter((f) => !splashFiles.includes(f)), [], 'the splash opened only its own files');
+    await page.waitForFunction(() => window.makeover.held, null, { timeout: 20000 });
+    const held = await page.evaluate(() => ({ frames: window.makeover.frames(), scene: window.makeover.state().scene }));
+    await page.waitForTimeout(500);
+    assert.equal(held.scene, 'LoadingScreen');
+    assert.equal(await page.evaluate(() => window.makeover.frames()), held.frames, 'the game waits on the splash');
+    await page.waitForFunction(() => window.makeover.state().scene === 'MainMenu', null, { timeout: 30000 });
+    const lines = await page.evaluate(() => window.makeover.logLines);
+    assert.deepEqual(lines.filter((l) => /^\[(warning|error)\]/.test(l)), [], 'no file was missing');
+    assert.deepEqual(problems, []);
+    await context.close();
+  } finally {
+    slow.server.close();
+  }
+});
+
 test('the page loads with no page error and fills a phone screen in portrait, at a capped pixel ratio', async () => {
   const { context, page, problems } = await newPlayPage({ width: 412, height: 915, scale: 3 });
   await waitForGameFrames(page, 30);
