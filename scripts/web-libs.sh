@@ -8,7 +8,7 @@ set -euo pipefail
 
 usage() {
   cat <<'USAGE'
-Usage: scripts/web-libs.sh [--print-prefixes] [--help]
+Usage: scripts/web-libs.sh [--help]
 
 Builds (or finds in the cache) every library the web build links and prints the
 CMake prefix path that holds them (a ';'-separated list) on its last line.
@@ -21,7 +21,7 @@ USAGE
 
 case "${1:-}" in
   -h|--help) usage; exit 0 ;;
-  ""|--print-prefixes) ;;
+  "") ;;
   *) echo "web-libs.sh: unknown option '$1'" >&2; usage >&2; exit 2 ;;
 esac
 

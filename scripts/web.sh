@@ -9,7 +9,8 @@ usage() {
 Usage: scripts/web.sh [--build] [--port N] [--help]
 
 Builds the game as a web page into build/web/page/ (index.html, makeover.js,
-makeover.wasm, makeover.data) and serves that folder on http://127.0.0.1:8080/.
+makeover.wasm, makeover.data with the splash's files, makeover-rest.js and .data
+with the others) and serves that folder on http://127.0.0.1:8080/.
 The first build installs Debian's emscripten and binaryen and builds SDL2,
 SDL2_image, SDL2_mixer, zlib, libpng, libjpeg, pugixml and nlohmann-json with emcc
 from Debian's source packages (a few minutes); later builds reuse them from

@@ -158,9 +158,7 @@
     // Called on the frame after the tap: the browser's short-lived user activation still holds.
     if (url && !scripted) window.open(url, '_blank', 'noopener');
   }
-  makeover.hostCalls = [];
   makeover.hostCall = function (method) {
-    makeover.hostCalls.push(method);
     const event = new CustomEvent('makeover:host', { detail: { method: method }, cancelable: true });
     if (window.dispatchEvent(event) && hostBehaviour[method]) hostBehaviour[method]();
   };
