@@ -29,6 +29,7 @@ player="$desktop/desktop/makeover"
 [ -x "$player" ] || { echo "web-test.sh: no desktop player at $player (build it first, e.g. scripts/test.sh)" >&2; exit 1; }
 [ -d "$desktop/assets" ] || { echo "web-test.sh: no assets in $desktop/assets" >&2; exit 1; }
 
-bash scripts/web.sh --build
+# The desktop build's game files: the same files, and no second generation of them.
+bash scripts/web.sh --build --assets "$desktop/assets"
 (cd web/tests && npm ci --no-audit --no-fund --loglevel=error)
 MAKEOVER_PLAYER="$PWD/$player" MAKEOVER_ASSETS="$PWD/$desktop/assets" node --test web/tests/page.test.mjs

@@ -6,7 +6,7 @@ set -euo pipefail
 
 usage() {
   cat <<'USAGE'
-Usage: scripts/web.sh [--build] [--port N] [--help]
+Usage: scripts/web.sh [--build] [--port N] [--assets DIR] [--help]
 
 Builds the game as a web page into build/web/page/ (index.html, makeover.js,
 makeover.wasm, makeover.data with the splash's files, makeover-rest.js and .data
@@ -18,6 +18,8 @@ $MAKEOVER_WEB_CACHE (default ~/.cache/makeover-web).
 
   --build    build only, do not serve
   --port N   serve on port N instead of 8080
+  --assets DIR  use the game files another build generated (e.g. build/ci/assets)
+             instead of generating them for the page
   --help     show this
 
 JOBS=N in the environment builds with N jobs (default: every core).
@@ -28,6 +30,7 @@ USAGE
 
 serve=1
 port=8080
+assets=""
 while [ $# -gt 0 ]; do
   case "$1" in
     -h|--help) usage; exit 0 ;;
@@ -37,6 +40,10 @@ while [ $# -gt 0 ]; do
       [[ "$2" =~ ^[0-9]+$ ]] && [ "$2" -ge 1 ] && [ "$2" -le 65535 ] || {
         echo "web.sh: --port '$2' is not a port number (1-65535)" >&2; exit 2; }
       port="$2"; shift 2 ;;
+    --assets)
+      [ $# -ge 2 ] || { echo "web.sh: --assets needs a folder" >&2; usage >&2; exit 2; }
+      [ -d "$2" ] || { echo "web.sh: --assets '$2' is not a folder" >&2; exit 2; }
+      assets=$(cd "$2" && pwd); shift 2 ;;
     *) echo "web.sh: unknown option '$1'" >&2; usage >&2; exit 2 ;;
   esac
 done
@@ -54,7 +61,11 @@ jobs=$(build_jobs) || exit 2
 if [ -f build/web/CMakeCache.txt ] && ! grep -qF "CMAKE_PREFIX_PATH:UNINITIALIZED=$prefixes" build/web/CMakeCache.txt; then
   rm -f build/web/CMakeCache.txt
 fi
-cmake --preset web
+if [ -n "$assets" ]; then
+  cmake --preset web -DMAKEOVER_ASSETS=OFF -DMAKEOVER_ASSET_DIR="$assets"
+else
+  cmake --preset web -DMAKEOVER_ASSETS=ON
+fi
 cmake --build --preset web -j "$jobs"
 
 page="$PWD/build/web/page"
