@@ -155,6 +155,31 @@ for (const [label, press] of [['a finger', touchTap], ['the mouse', mouseClick]]
   });
 }
 
+function findImage(node, image, x = 0, y = 0) {
+  const here = { x: x + (node.x || 0), y: y + (node.y || 0) };
+  if (node.image === image) return here;
+  for (const child of node.children || []) {
+    const found = findImage(child, image, here.x, here.y);
+    if (found) return found;
+  }
+  return null;
+}
+
+test('the more-games button opens the publisher\'s link', async () => {
+  const { context, page } = await newPlayPage();
+  await waitForGameFrames(page, kMenuFrame);
+  const button = findImage((await gameState(page)).tree, 'BT_moregame.png');
+  assert.ok(button, 'the title menu shows its more-games button');
+  const wanted = await page.evaluate(() => document.body.dataset.moreGamesUrl);
+  await context.route('**/*', (route) => (route.request().url().startsWith(wanted) ? route.fulfill({ body: 'ok' }) : route.continue()));
+  const opened = context.waitForEvent('page', { timeout: 10000 });
+  await touchTap(page, button.x, button.y);
+  const popup = await opened;
+  await popup.waitForLoadState();
+  assert.equal(popup.url(), wanted);
+  await context.close();
+});
+
 test('script mode plays the whole game as the desktop player does, and its picture lands in the gallery', async () => {
   const { context, page, problems } = await openPage(browser, `${origin}/?script=/test/whole-game.script&seed=1`);
   await page.evaluate(() => {
@@ -182,6 +207,10 @@ test('script mode plays the whole game as the desktop player does, and its pictu
     'every host call is also a page event');
   assert.equal(result.footerShown, end.banner === 'footer');
   assert.equal(result.headerShown, end.banner === 'header');
+  assert.ok(end.host.some((c) => c.method === 'IntertialCall'));
+  assert.ok(await page.isVisible('#interstitial'), 'the interstitial is a page overlay');
+  await page.click('#interstitial-close');
+  assert.ok(!(await page.isVisible('#interstitial')), 'which the player can close');
 
   await page.waitForFunction(() => window.makeover.pictureCount() === 1, null, { timeout: 10000 });
   const picture = await page.evaluate(async () => {
