@@ -32,25 +32,34 @@ function pageWeight(only = null) {
 
 const { server, origin } = await startServer({ '/bench/whole-game.script': kScript });
 const browser = await launchBrowser();
+const kMenuFrom = 280, kMenuTo = 460;  // three seconds of the title menu, after the splash
 try {
-  const { page, problems } = await openPage(browser, `${origin}/?script=/bench/whole-game.script&seed=1&realtime=1`,
-    { width: 390, height: 844, scale: 1 });
-  if (process.env.BENCH_DETAIL) page.on('console', (m) => { if (m.text().startsWith('addPicture')) console.log(m.text()); });
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Network.enable');
-  let fetched = 0, fetchedBeforeFirst = null;
-  const urls = new Map(), finished = [];
-  cdp.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
-  cdp.on('Network.loadingFinished', (e) => {
-    fetched += e.encodedDataLength;
-    finished.push(path.basename(new URL(urls.get(e.requestId) || 'http://x/').pathname) || 'index.html');
-  });
-  await page.waitForFunction(() => window.makeover && window.makeover.firstFrameAt, null, { timeout: 60000, polling: 10 });
-  fetchedBeforeFirst = fetched;
+  // A player's launch: what comes before the first picture, and the title menu's frames.
+  let fetched = 0;
+  const finished = [];
+  const watchNetwork = async (page) => {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Network.enable');
+    const urls = new Map();
+    cdp.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
+    cdp.on('Network.loadingFinished', (e) => {
+      fetched += e.encodedDataLength;
+      finished.push(path.basename(new URL(urls.get(e.requestId) || 'http://x/').pathname) || 'index.html');
+    });
+  };
+  const launch = await openPage(browser, `${origin}/`, { beforeLoad: watchNetwork });
+  await launch.page.waitForFunction(() => window.makeover && window.makeover.firstFrameAt, null, { timeout: 60000, polling: 5 });
+  const fetchedBeforeFirst = fetched;
   const filesBeforeFirst = [...finished];
-  const firstPicture = await page.evaluate(() => window.makeover.firstFrameAt);
+  const firstPicture = await launch.page.evaluate(() => window.makeover.firstFrameAt);
+  await launch.page.waitForFunction((n) => window.makeover.frames() >= n, kMenuTo, { timeout: 60000 });
+  const menu = (await launch.page.evaluate(() => window.makeover.frameTimes))
+    .filter((f) => f.frame >= kMenuFrom && f.frame <= kMenuTo).map((f) => f.ms);
+  await launch.context.close();
 
-  if (process.env.BENCH_DETAIL) await page.evaluate(() => { const real = window.makeover.addPicture; window.makeover.addPicture = (b) => { const t = performance.now(); real(b); console.log('addPicture ' + (performance.now() - t).toFixed(1) + ' ms'); }; const rh = window.makeover.hostCall; window.makeover.hostCall = (m) => { const t = performance.now(); rh(m); console.log('addPicture host ' + m + ' ' + (performance.now() - t).toFixed(1) + ' ms at ' + window.makeover.frames()); }; });
+  // The whole game played in real time, as a player's touches would come.
+  const { page, problems } = await openPage(browser, `${origin}/?script=/bench/whole-game.script&seed=1&realtime=1`);
+  await page.waitForFunction(() => window.makeover && window.makeover.firstFrameAt, null, { timeout: 60000, polling: 10 });
   // Which screen each moment of the run is on, sampled as it plays.
   const scenes = [];
   while (!(await page.evaluate(() => window.makeover.done))) {
@@ -66,32 +75,36 @@ try {
     for (const s of scenes) { if (s.at <= t) found = s.scene; else break; }
     return found;
   };
-  const byScene = {};
-  for (const f of frames.slice(5)) (byScene[sceneAt(f.at)] ||= []).push(f.ms);
+  const byScene = { MainMenu: menu };
+  for (const f of frames.slice(5)) {
+    const scene = sceneAt(f.at);
+    if (scene !== 'MainMenu') (byScene[scene] ||= []).push(f.ms);
+  }
 
   // The download: from the tap on the download button to the picture handed to the host.
   const handed = host.find((c) => c.method === 'ImageAddInJava');
   const downloadFrames = frames.filter((f) => handed && f.frame >= handed.frame - 30 && f.frame <= handed.frame);
   const dressFrames = (byScene.DressUP || []);
   const weight = pageWeight();
-  if (process.env.BENCH_DETAIL) console.log(Object.keys(byScene), downloadFrames.map((f) => f.frame + ':' + f.ms.toFixed(1)).join(' '));
+  if (process.env.BENCH_DETAIL) console.log(downloadFrames.map((f) => f.frame + ':' + f.ms.toFixed(1)).join(' '));
 
   console.log('Web page speed (headless chromium, software WebGL, 390 x 844 at pixel ratio 1)');
-  for (const scene of ['MainMenu', 'Spa', 'Makeup', 'DressUP']) {
+  for (const scene of ['MainMenu', 'Spa', 'MakeUp', 'DressUP']) {
     const v = byScene[scene] || [];
-    console.log(`  game callback per frame, ${scene.padEnd(8)}: median ${ms(quantile(v, 0.5))}, p95 ${ms(quantile(v, 0.95))}, max ${ms(Math.max(...v))} (${v.length} frames)`);
+    console.log(`  game callback per frame, ${scene.padEnd(8)}: median ${ms(quantile(v, 0.5))}, p95 ${ms(quantile(v, 0.95))}, ` +
+      `max ${ms(Math.max(...v))} (${v.length} frames)`);
   }
   const all = frames.slice(5).map((f) => f.ms);
   console.log(`  longest frame of the whole-game script: ${ms(Math.max(...all))} (median ${ms(quantile(all, 0.5))})`);
-  const worstDownload = Math.max(...downloadFrames.map((f) => f.ms));
-  console.log(`  download frames (the half second up to the hand-over): longest ${ms(worstDownload)}, ` +
-    `median ${ms(quantile(downloadFrames.map((f) => f.ms), 0.5))}, against a dress-up frame's median ${ms(quantile(dressFrames, 0.5))}`);
+  const sorted = downloadFrames.map((f) => f.ms).sort((a, b) => b - a);
+  console.log(`  download frames (the half second up to the hand-over): longest ${ms(sorted[0])}, next ${ms(sorted[1])}, ` +
+    `median ${ms(quantile(sorted, 0.5))}; a dress-up frame: median ${ms(quantile(dressFrames, 0.5))}, p95 ${ms(quantile(dressFrames, 0.95))}`);
   const firstWeight = pageWeight(filesBeforeFirst);
   console.log(`  bytes before the first picture: ${(fetchedBeforeFirst / 1e6).toFixed(2)} MB as sent here (no compression), ` +
     `${(firstWeight.gzipped / 1e6).toFixed(2)} MB gzipped (${filesBeforeFirst.join(', ')}; goal <= 2 MB)`);
   console.log(`  page weight: ${(weight.raw / 1e6).toFixed(2)} MB, ${(weight.gzipped / 1e6).toFixed(2)} MB gzipped (goal <= 8 MB)`);
   console.log(`  time to the first picture on localhost: ${ms(firstPicture)}`);
-  if (problems.length) console.log('  page problems: ' + problems.join('; '));
+  if (problems.length || launch.problems.length) console.log('  page problems: ' + [...problems, ...launch.problems].join('; '));
 } finally {
   await browser.close();
   server.close();

@@ -60,7 +60,8 @@ export async function launchBrowser() {
 }
 
 // A page of a phone's shape, with touch, that records every page error.
-export async function openPage(browser, url, { width = 390, height = 844, scale = 1, touch = true } = {}) {
+// `beforeLoad(page)` runs before the page is fetched (to watch its network from the start).
+export async function openPage(browser, url, { width = 390, height = 844, scale = 1, touch = true, beforeLoad } = {}) {
   const context = await browser.newContext({
     viewport: { width, height }, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch,
   });
@@ -87,6 +88,7 @@ export async function openPage(browser, url, { width = 390, height = 844, scale 
   const problems = [];
   page.on('pageerror', (e) => problems.push('page error: ' + e.message));
   page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
+  if (beforeLoad) await beforeLoad(page);
   await page.goto(url);
   return { context, page, problems };
 }
