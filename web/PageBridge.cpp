@@ -22,6 +22,9 @@ EM_JS(void, makeover_page_script_done, (int failed), {
 EM_JS(void, makeover_page_first_frame, (), {
   window.makeover.firstFrame();
 });
+EM_JS(void, makeover_page_start_failed, (const char* why), {
+  window.makeover.startFailed(UTF8ToString(why));
+});
 // clang-format on
 
 namespace page {
@@ -36,6 +39,7 @@ void offerShot(const std::string& name, const std::string& png) {
 }
 void scriptDone(bool failed) { makeover_page_script_done(failed ? 1 : 0); }
 void firstFrameShown() { makeover_page_first_frame(); }
+void startFailed(const std::string& why) { makeover_page_start_failed(why.c_str()); }
 
 }  // namespace page
 
@@ -49,6 +53,7 @@ void offerDump(const std::string&, const std::string&) {}
 void offerShot(const std::string&, const std::string&) {}
 void scriptDone(bool) {}
 void firstFrameShown() {}
+void startFailed(const std::string&) {}
 
 }  // namespace page
 

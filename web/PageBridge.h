@@ -19,5 +19,7 @@ void offerShot(const std::string& name, const std::string& png);
 void scriptDone(bool failed);
 // The first frame is on the canvas: the page takes its loading bar away.
 void firstFrameShown();
+// The game cannot start (no WebGL, a bad script): the page says so instead of its loading bar.
+void startFailed(const std::string& why);
 
 }  // namespace page

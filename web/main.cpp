@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Options.h"
+#include "PageBridge.h"
 #include "PageGame.h"
 #include "Script.h"
 #include "engine/app/Stage.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   const OptionsResult parsed = parseOptions(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "makeover: %s\n", parsed.error.c_str());
+    page::startFailed(parsed.error);
     return 2;
   }
   std::vector<ScriptCommand> script;
@@ -56,12 +58,16 @@ int main(int argc, char** argv) {
     ScriptParse loaded = loadScript(parsed.options.scriptFile);
     if (!loaded.error.empty()) {
       std::fprintf(stderr, "makeover: %s\n", loaded.error.c_str());
+      page::startFailed(loaded.error);
       return 2;
     }
     script = std::move(loaded.commands);
   }
   game() = std::make_unique<PageGame>(parsed.options, std::move(script), realTime);
-  if (!game()->launch()) return 1;
+  if (!game()->launch()) {
+    page::startFailed("the game could not start (see the browser's console)");
+    return 1;
+  }
   emscripten_set_main_loop(frame, 0, 0);
   return 0;
 }

@@ -66,7 +66,9 @@
   // --- loading ------------------------------------------------------------------------------
   const fill = document.getElementById('loading-fill');
   const loadingText = document.getElementById('loading-text');
+  let failureShown = false;
   function showProgress(text) {
+    if (failureShown) return;  // a download still going on must not hide why the game stopped
     const m = /\((\d+)\/(\d+)\)/.exec(text || '');
     if (m && Number(m[2]) > 0) fill.style.width = Math.round((100 * Number(m[1])) / Number(m[2])) + '%';
     if (text) loadingText.textContent = text.replace(/\s*\(\d+\/\d+\)/, '').replace('Downloading data...', 'Loading…');
@@ -77,6 +79,7 @@
     if (m && Number(m[2]) > 0) restFill.style.width = Math.round((100 * Number(m[1])) / Number(m[2])) + '%';
   }
   function showFailure(text) {
+    failureShown = true;
     loadingText.textContent = text;
     document.getElementById('loading').classList.remove('done');
   }
@@ -287,6 +290,11 @@
     }
   }
 
+  makeover.startFailed = function (why) {
+    makeover.errors.push(why);
+    showFailure('The game cannot start: ' + why);
+    if (scripted) makeover.scriptFinished(true);
+  };
   makeover.firstFrame = function () {
     makeover.firstFrameAt = performance.now();
     if (!scripted) loadRest();

@@ -43,6 +43,7 @@ before(async () => {
   desktop = runDesktopPlayer();
   ({ server, origin } = await startServer({
     '/test/whole-game.script': kScript,
+    '/test/bad.script': path.join(repo, 'web/tests/data/bad.script'),
     '/test/desktop-picture.png': desktop.picture,
   }));
   browser = await launchBrowser();
@@ -250,6 +251,17 @@ test('script mode plays the whole game as the desktop player does, and its pictu
     `${picture.different} of ${picture.pixels} pixels differ from the desktop's picture`);
   assert.ok(picture.download, 'each picture has a download link');
   await context.close();
+});
+
+test('a bad script or one that cannot be fetched ends script mode as a failure, said on the page', async () => {
+  for (const url of ['/test/bad.script', '/test/no-such.script']) {
+    const { context, page } = await openPage(browser, `${origin}/?script=${url}`);
+    await page.waitForFunction(() => window.makeover && window.makeover.done, null, { timeout: 60000 });
+    const ended = await page.evaluate(() => ({ failed: window.makeover.failed, text: document.getElementById('loading-text').textContent }));
+    assert.equal(ended.failed, true, url);
+    assert.match(ended.text, /cannot/, url);
+    await context.close();
+  }
 });
 
 test('the gallery keeps its pictures across a reload, newest first, each deletable', async () => {
