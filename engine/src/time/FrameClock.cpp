@@ -37,8 +37,8 @@ DecimalSeconds decimalOf(double seconds) {
 uint64_t framesOfFraction(const std::string& fraction) {
   uint64_t carry = 0;
   bool remainder = false;
-  for (auto it = fraction.rbegin(); it != fraction.rend(); ++it) {
-    const uint64_t product = static_cast<uint64_t>(*it - '0') * FrameClock::kFramesPerSecond + carry;
+  for (std::size_t i = fraction.size(); i-- > 0;) {
+    const uint64_t product = static_cast<uint64_t>(fraction[i] - '0') * FrameClock::kFramesPerSecond + carry;
     remainder = remainder || product % 10 != 0;
     carry = product / 10;
   }
