@@ -208,6 +208,11 @@ void Stage::step() {
 }
 
 void Stage::render() {
+  drawFrame();
+  presentFrame();
+}
+
+void Stage::drawFrame() {
   RenderDevice& dev = device();
   dev.beginFrame({0, 0, 0, 255});
   {
@@ -216,6 +221,9 @@ void Stage::render() {
     if (statsVisible_) drawStats(context);
   }
   dev.endFrame();
+}
+
+void Stage::presentFrame() {
   if (window_) window_->present();
 }
 
