@@ -1,5 +1,6 @@
 #include "app/SceneManager.h"
 
+#include "app/ArrivalImages.h"
 #include "dressup/DressUP.h"
 #include "frame/ScreenLayer.h"
 #include "makeup/MakeUp.h"
@@ -38,4 +39,5 @@ void SceneManager::go(engine::Layer* layer) {
   } else {
     stage->runScene(scene);
   }
+  decodeNextScreenAhead(*stage, layer->className());
 }

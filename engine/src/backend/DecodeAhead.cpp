@@ -1,0 +1,84 @@
+#include "backend/DecodeAhead.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "backend/SdlThreadState.h"
+
+namespace engine {
+
+DecodeAhead::~DecodeAhead() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    queue_.clear();
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+  dropFinished();
+}
+
+void DecodeAhead::dropFinished() {
+  for (auto& [path, decoded] : done_) SDL_FreeSurface(decoded.surface);
+  done_.clear();
+}
+
+void DecodeAhead::request(const std::vector<std::string>& paths) {
+  {
+    std::lock_guard lock(mutex_);
+    ++generation_;
+    dropFinished();
+    queue_.clear();
+    for (const std::string& p : paths) {
+      if (std::find(queue_.begin(), queue_.end(), p) == queue_.end()) queue_.push_back(p);
+    }
+    if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+  }
+  wake_.notify_all();
+}
+
+std::optional<DecodeAhead::Decoded> DecodeAhead::claim(const std::string& path) {
+  std::unique_lock lock(mutex_);
+  finished_.wait(lock, [&] { return inHand_ != path; });
+  if (auto it = done_.find(path); it != done_.end()) {
+    Decoded decoded = std::move(it->second);
+    done_.erase(it);
+    return decoded;
+  }
+  std::erase(queue_, path);
+  return std::nullopt;
+}
+
+void DecodeAhead::run() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+    if (stopping_) break;
+    const std::string path = queue_.front();
+    queue_.pop_front();
+    inHand_ = path;
+    const uint64_t generation = generation_;
+    lock.unlock();
+    Decoded decoded;
+    decoded.file = readImageFile(path, decoded.problem);
+    if (decoded.file) {
+      decoded.surface = decodeImageFile(*decoded.file, decoded.problem);
+      // Only the header is needed from here on: the compressed bytes are not held twice.
+      std::string().swap(decoded.file->bytes);
+    }
+    lock.lock();
+    inHand_.clear();
+    // Asked for by an earlier screen, and that request has been replaced meanwhile.
+    if (generation == generation_ && !stopping_) {
+      done_[path] = std::move(decoded);
+    } else {
+      SDL_FreeSurface(decoded.surface);
+    }
+    finished_.notify_all();
+  }
+  lock.unlock();
+  releaseSdlThreadState();
+}
+
+}  // namespace engine
