@@ -1,5 +1,6 @@
 #include "Player.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -49,10 +50,12 @@ int runHeadless(engine::Stage& stage, ScriptRunner& runner, const PlayerOptions&
   while (runner.ticks() < limit) {
     // Measured, never consulted: game time is the step count alone.
     const auto start = std::chrono::steady_clock::now();
+    const double toolBefore = runner.toolMilliseconds();
     if (!runner.tick()) break;
     if (hasScript && runner.finished() && !o.frames) break;
     stage.step();  // does nothing while the game is in the background
-    if (times) times->add(stage.frame(), runningScreenName(stage), millisecondsSince(start), 0.0, 0.0);
+    const double stepMs = millisecondsSince(start) - (runner.toolMilliseconds() - toolBefore);
+    if (times) times->add(stage.frame(), runningScreenName(stage), stepMs, 0.0, 0.0);
   }
   return runner.failed() ? 1 : 0;
 }
@@ -60,9 +63,12 @@ int runHeadless(engine::Stage& stage, ScriptRunner& runner, const PlayerOptions&
 int runWindowed(engine::Stage& stage, ScriptRunner& runner, const PlayerOptions& o, FrameTimes* times) {
   bool quit = false;
   engine::LoopHooks hooks;
+  double toolCounted = 0.0;
   if (times) {
     hooks.afterFrame = [&](const engine::FrameTiming& t) {
-      times->add(stage.frame(), runningScreenName(stage), t.stepMs, t.drawMs, t.presentMs);
+      const double tool = runner.toolMilliseconds() - toolCounted;
+      toolCounted = runner.toolMilliseconds();
+      times->add(stage.frame(), runningScreenName(stage), std::max(t.stepMs - tool, 0.0), t.drawMs, t.presentMs);
     };
   }
   hooks.beforeStep = [&] {

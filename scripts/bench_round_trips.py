@@ -18,7 +18,14 @@ def main():
         "wait 1.5",
     ]
     for _ in range(int(sys.argv[1])):
-        lines += ["tap 585 1075    # the wardrobe", "wait 1.2", "tap 55 775      # back to the make-up", "wait 1.2"]
+        lines += [
+            "tap 585 1075    # the wardrobe",
+            "wait 1.2",
+            "tap 55 875      # its settings menu, where the back button is",
+            "wait 1.2",
+            "tap 55 775      # back to the make-up",
+            "wait 1.2",
+        ]
     lines += ["quit"]
     print("\n".join(lines))
 

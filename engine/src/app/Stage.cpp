@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/ReturnFreedMemory.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleCache.h"
@@ -203,8 +204,11 @@ void Stage::step() {
   actions_.update(FrameClock::kStep, clock_.frame());
   timers_.update(clock_.frame());
   runFrameUpdaters();
+  const bool released = !retiring_.empty();
   retiring_.clear();
   OrphanPool::drain();
+  // The screen just left took its pictures with it.
+  if (released) returnFreedMemory();
 }
 
 void Stage::render() {
