@@ -8,6 +8,22 @@
 
 namespace engine {
 
+namespace {
+
+// What the image loaders make their surfaces in. SDL shares one description of each format
+// among all surfaces, made by whichever thread needs it first, under a lock of its own that
+// race checkers cannot see; made here, on the main thread, the worker only ever reuses them.
+constexpr Uint32 kDecodedFormats[] = {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB24,
+                                      SDL_PIXELFORMAT_BGR24,  SDL_PIXELFORMAT_RGB888,   SDL_PIXELFORMAT_BGR888};
+
+}  // namespace
+
+DecodeAhead::DecodeAhead() {
+  for (Uint32 format : kDecodedFormats) {
+    if (SDL_PixelFormat* shared = SDL_AllocFormat(format)) sharedFormats_.push_back(shared);
+  }
+}
+
 DecodeAhead::~DecodeAhead() {
   {
     std::lock_guard lock(mutex_);
@@ -17,6 +33,7 @@ DecodeAhead::~DecodeAhead() {
   wake_.notify_all();
   if (worker_.joinable()) worker_.join();
   dropFinished();
+  for (SDL_PixelFormat* shared : sharedFormats_) SDL_FreeFormat(shared);
 }
 
 void DecodeAhead::dropFinished() {

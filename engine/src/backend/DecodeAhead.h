@@ -16,6 +16,7 @@
 #include "backend/ImageCodec.h"
 
 struct SDL_Surface;
+struct SDL_PixelFormat;
 
 namespace engine {
 
@@ -28,7 +29,8 @@ class DecodeAhead {
     std::string problem;
   };
 
-  DecodeAhead() = default;
+  // On the thread that will claim the pictures, before any worker runs.
+  DecodeAhead();
   ~DecodeAhead();
   DecodeAhead(const DecodeAhead&) = delete;
   DecodeAhead& operator=(const DecodeAhead&) = delete;
@@ -53,6 +55,7 @@ class DecodeAhead {
   uint64_t generation_ = 0;
   bool stopping_ = false;
   std::thread worker_;
+  std::vector<SDL_PixelFormat*> sharedFormats_;
 };
 
 }  // namespace engine
