@@ -162,10 +162,13 @@ struct ScreenImages {
   std::span<const char* const> images;
   // Where a player goes from here first: its images are decoded while this screen shows.
   std::string_view next;
+  // The screen after that, decoded too when `next` shows too briefly for its worker: the title
+  // menu is left about half a second after it appears.
+  std::string_view afterThat = {};
 };
 
 const ScreenImages kScreens[] = {
-    {.screen = "LoadingScreen", .images = {}, .next = "MainMenu"},
+    {.screen = "LoadingScreen", .images = {}, .next = "MainMenu", .afterThat = "Spa"},
     {.screen = "MainMenu", .images = kMainMenuImages, .next = "Spa"},
     {.screen = "Spa", .images = kSpaImages, .next = "MakeUp"},
     {.screen = "MakeUp", .images = kMakeUpImages, .next = "DressUP"},
@@ -193,5 +196,10 @@ std::string_view nextScreenAfter(std::string_view screen) {
 }
 
 void decodeNextScreenAhead(engine::Stage& stage, std::string_view shown) {
-  stage.textures().decodeAhead(arrivalImages(nextScreenAfter(shown)));
+  std::vector<std::string> images = arrivalImages(nextScreenAfter(shown));
+  if (const ScreenImages* s = find(shown); s && !s->afterThat.empty()) {
+    const std::vector<std::string> later = arrivalImages(s->afterThat);
+    images.insert(images.end(), later.begin(), later.end());
+  }
+  stage.textures().decodeAhead(images);
 }

@@ -73,10 +73,11 @@ TEST_F(DecodeAhead, ABadFileAskedForAheadLogsTheSameOneLineAndShowsTheStandIn) {
 }
 
 // The player went somewhere else: the next request drops the first, whose images still load
-// (decoded when asked for), and asking twice for one file decodes it once.
+// (decoded when asked for), and asking twice for one file decodes it once; an image still
+// wanted by the next request is kept.
 TEST_F(DecodeAhead, ARequestReplacedByTheNextStillLoadsEveryImageWhenAskedFor) {
   ASSERT_NE(stage->window(), nullptr);
-  stage->textures().decodeAhead({"split.png"});
+  stage->textures().decodeAhead({"split.png", "solid.png"});
   stage->textures().decodeAhead({"solid.png", "solid.png"});
   const uint64_t before = stage->window()->device().stats().texturesDecoded;
   EXPECT_EQ(stage->textures().get("split.png")->size(), (Size{20, 10}));

@@ -44,11 +44,17 @@ void DecodeAhead::dropFinished() {
 void DecodeAhead::request(const std::vector<std::string>& paths) {
   {
     std::lock_guard lock(mutex_);
-    ++generation_;
-    dropFinished();
+    wanted_ = std::unordered_set<std::string>(paths.begin(), paths.end());
+    std::erase_if(done_, [&](auto& entry) {
+      if (wanted_.contains(entry.first)) return false;
+      SDL_FreeSurface(entry.second.surface);
+      return true;
+    });
     queue_.clear();
     for (const std::string& p : paths) {
-      if (std::find(queue_.begin(), queue_.end(), p) == queue_.end()) queue_.push_back(p);
+      const bool pending =
+          done_.contains(p) || p == inHand_ || std::find(queue_.begin(), queue_.end(), p) != queue_.end();
+      if (!pending) queue_.push_back(p);
     }
     if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
   }
@@ -58,6 +64,7 @@ void DecodeAhead::request(const std::vector<std::string>& paths) {
 std::optional<DecodeAhead::Decoded> DecodeAhead::claim(const std::string& path) {
   std::unique_lock lock(mutex_);
   finished_.wait(lock, [&] { return inHand_ != path; });
+  wanted_.erase(path);
   if (auto it = done_.find(path); it != done_.end()) {
     Decoded decoded = std::move(it->second);
     done_.erase(it);
@@ -75,7 +82,6 @@ void DecodeAhead::run() {
     const std::string path = queue_.front();
     queue_.pop_front();
     inHand_ = path;
-    const uint64_t generation = generation_;
     lock.unlock();
     Decoded decoded;
     decoded.file = readImageFile(path, decoded.problem);
@@ -86,8 +92,8 @@ void DecodeAhead::run() {
     }
     lock.lock();
     inHand_.clear();
-    // Asked for by an earlier screen, and that request has been replaced meanwhile.
-    if (generation == generation_ && !stopping_) {
+    // Asked for by an earlier screen, and no longer wanted by the request that replaced it.
+    if (wanted_.contains(path) && !stopping_) {
       done_[path] = std::move(decoded);
     } else {
       SDL_FreeSurface(decoded.surface);

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "backend/ImageCodec.h"
@@ -35,8 +36,8 @@ class DecodeAhead {
   DecodeAhead(const DecodeAhead&) = delete;
   DecodeAhead& operator=(const DecodeAhead&) = delete;
 
-  // Replaces the previous request: pictures asked for before and not yet claimed are dropped,
-  // so only one screen's worth is ever held ahead.
+  // Replaces the previous request: pictures asked for before, not yet claimed and not asked
+  // for again are dropped, so only what the coming screens need is ever held ahead.
   void request(const std::vector<std::string>& paths);
   // The worker's result for `path`, waiting for it if the worker is on it now. Nothing when
   // `path` was not asked for or is still queued (it leaves the queue: the caller decodes it).
@@ -51,8 +52,8 @@ class DecodeAhead {
   std::condition_variable finished_;  // claim(): the picture in hand is done
   std::deque<std::string> queue_;
   std::unordered_map<std::string, Decoded> done_;
-  std::string inHand_;  // the path the worker decodes now ("" when idle)
-  uint64_t generation_ = 0;
+  std::string inHand_;                      // the path the worker decodes now ("" when idle)
+  std::unordered_set<std::string> wanted_;  // asked for and not yet claimed
   bool stopping_ = false;
   std::thread worker_;
   std::vector<SDL_PixelFormat*> sharedFormats_;

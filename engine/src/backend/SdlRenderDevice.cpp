@@ -112,6 +112,10 @@ Ptr<Texture> SdlRenderDevice::wrap(SDL_Texture* handle, int width, int height, c
 }
 
 void SdlRenderDevice::decodeAhead(const std::vector<std::string>& paths) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A page with one thread has no worker to decode on: images decode when asked for.
+  return;
+#endif
   if (decoding_ != TextureDecoding::OnLoad) return;
   if (!ahead_) ahead_ = std::make_unique<DecodeAhead>();
   ahead_->request(paths);
