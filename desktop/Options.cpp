@@ -44,6 +44,13 @@ std::string usageText() {
          "                   each picture the game hands over is kept in DIR/pictures\n"
          "  --seed N         seed for anything random (default 1)\n"
          "  --frames N       stop after N frames (headless)\n"
+         "  --frame-times FILE\n"
+         "                   write what each frame cost to FILE as CSV, one row per frame:\n"
+         "                   frame,scene,step_ms,draw_ms,present_ms,total_ms,rss_mb\n"
+         "                   (wall-clock milliseconds; resident megabytes after the frame;\n"
+         "                   frame is the game frame shown). In a window a row is a drawn\n"
+         "                   frame; headless a row is a step, 0 for draw and present. The\n"
+         "                   script's shots and dumps are left out of step_ms\n"
          "  --help           show this text\n"
          "  --version        show the version\n"
          "\n"
@@ -97,6 +104,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--script") {
       if (!value(o.scriptFile)) break;
+    } else if (a == "--frame-times") {
+      if (!value(o.frameTimesFile)) break;
     } else if (a == "--assets") {
       if (!value(o.assetDir)) break;
     } else if (a == "--data-dir") {

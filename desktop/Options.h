@@ -15,6 +15,7 @@ struct PlayerOptions {
   std::string dataDir;   // empty: the platform's per-user folder
   uint64_t seed = 1;
   std::optional<uint64_t> frames;
+  std::string frameTimesFile;  // empty: no frame times are written
   bool showHelp = false;
   bool showVersion = false;
 };

@@ -1,10 +1,14 @@
 #include "Player.h"
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
+#include "FrameTimes.h"
 #include "PlayerHost.h"
 #include "QuietSoundLibrary.h"
 #include "ScriptRunner.h"
+#include "StateDump.h"
 #include "app/InitHook.h"
 #include "engine/app/Application.h"
 #include "engine/app/ScreenLoop.h"
@@ -37,19 +41,36 @@ engine::StageOptions stageOptions(const PlayerOptions& o) {
   return s;
 }
 
-int runHeadless(engine::Stage& stage, ScriptRunner& runner, const PlayerOptions& o, bool hasScript) {
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+int runHeadless(engine::Stage& stage, ScriptRunner& runner, const PlayerOptions& o, bool hasScript, FrameTimes* times) {
   const uint64_t limit = o.frames ? *o.frames : (hasScript ? UINT64_MAX : kDefaultHeadlessFrames);
   while (runner.ticks() < limit) {
+    // Measured, never consulted: game time is the step count alone.
+    const auto start = std::chrono::steady_clock::now();
+    const double toolBefore = runner.toolMilliseconds();
     if (!runner.tick()) break;
     if (hasScript && runner.finished() && !o.frames) break;
     stage.step();  // does nothing while the game is in the background
+    const double stepMs = millisecondsSince(start) - (runner.toolMilliseconds() - toolBefore);
+    if (times) times->add(stage.frame(), runningScreenName(stage), stepMs, 0.0, 0.0);
   }
   return runner.failed() ? 1 : 0;
 }
 
-int runWindowed(engine::Stage& stage, ScriptRunner& runner, const PlayerOptions& o) {
+int runWindowed(engine::Stage& stage, ScriptRunner& runner, const PlayerOptions& o, FrameTimes* times) {
   bool quit = false;
   engine::LoopHooks hooks;
+  double toolCounted = 0.0;
+  if (times) {
+    hooks.afterFrame = [&](const engine::FrameTiming& t) {
+      const double tool = runner.toolMilliseconds() - toolCounted;
+      toolCounted = runner.toolMilliseconds();
+      times->add(stage.frame(), runningScreenName(stage), std::max(t.stepMs - tool, 0.0), t.drawMs, t.presentMs);
+    };
+  }
   hooks.beforeStep = [&] {
     if (!runner.tick()) quit = true;
   };
@@ -59,6 +80,14 @@ int runWindowed(engine::Stage& stage, ScriptRunner& runner, const PlayerOptions&
 }
 
 int playOnStage(const PlayerOptions& options, const std::vector<ScriptCommand>& script) {
+  std::unique_ptr<FrameTimes> times;
+  if (!options.frameTimesFile.empty()) {
+    times = std::make_unique<FrameTimes>(options.frameTimesFile);
+    if (!times->ok()) {
+      engine::logError("player", "cannot write the frame times '" + options.frameTimesFile + "'");
+      return 1;
+    }
+  }
   engine::Stage stage(stageOptions(options));
   if (!stage.createWindow("Makeover")) {
     engine::logError("player", "no display: cannot open a window; run with --headless to play without one");
@@ -74,8 +103,9 @@ int playOnStage(const PlayerOptions& options, const std::vector<ScriptCommand>& 
   int code = 1;
   if (engine::Application::instance() && engine::Application::instance()->finishLaunching()) {
     ScriptRunner runner(stage, *hostView, script);
-    code = options.headless ? runHeadless(stage, runner, options, !script.empty())
-                            : runWindowed(stage, runner, options);
+    code = options.headless ? runHeadless(stage, runner, options, !script.empty(), times.get())
+                            : runWindowed(stage, runner, options, times.get());
+    if (times && !times->finish()) code = 1;
     // A picture asked for just before quitting is still written and handed to the host, while
     // the game that asked for it is alive.
     stage.finishPendingSaves();

@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include <chrono>
 #include <fstream>
 
 #include "StateDump.h"
@@ -30,8 +31,17 @@ bool ScriptRunner::run(const ScriptCommand& c) {
     case ScriptOp::Cancel: touch(c); break;
     case ScriptOp::Background: stage_.enterBackground(); break;
     case ScriptOp::Foreground: stage_.enterForeground(); break;
-    case ScriptOp::Shot: shot(c.file); break;
-    case ScriptOp::Dump: writeDump(c.file); break;
+    case ScriptOp::Shot:
+    case ScriptOp::Dump: {
+      const auto start = std::chrono::steady_clock::now();
+      if (c.op == ScriptOp::Shot) {
+        shot(c.file);
+      } else {
+        writeDump(c.file);
+      }
+      toolMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      break;
+    }
     case ScriptOp::Quit: return false;
     default: break;
   }

@@ -25,6 +25,9 @@ class ScriptRunner {
   uint64_t ticks() const { return ticks_; }
   bool finished() const { return next_ >= events_.size(); }
   bool failed() const { return failed_; }
+  // Wall-clock milliseconds spent so far on shots and dumps: tool work no player waits for,
+  // which the frame times leave out.
+  double toolMilliseconds() const { return toolMs_; }
 
  private:
   engine::Vec2 view(engine::Vec2 p) const;
@@ -41,4 +44,5 @@ class ScriptRunner {
   std::size_t next_ = 0;
   uint64_t ticks_ = 0;
   bool failed_ = false;
+  double toolMs_ = 0.0;
 };

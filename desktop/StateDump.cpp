@@ -8,14 +8,6 @@
 
 namespace {
 
-// The screen class is the scene's layer; the scene itself is only its holder.
-std::string runningScreen(const engine::Stage& stage) {
-  const engine::Scene* scene = stage.runningScene();
-  if (!scene) return "";
-  if (!scene->children().empty()) return scene->children().front()->className();
-  return scene->className();
-}
-
 nlohmann::json hostCalls(const RecordingHost* host) {
   nlohmann::json calls = nlohmann::json::array();
   if (!host) return calls;
@@ -33,11 +25,19 @@ nlohmann::json globals() {
 
 }  // namespace
 
+// The screen class is the scene's layer; the scene itself is only its holder.
+std::string runningScreenName(const engine::Stage& stage) {
+  const engine::Scene* scene = stage.runningScene();
+  if (!scene) return "";
+  if (!scene->children().empty()) return scene->children().front()->className();
+  return scene->className();
+}
+
 nlohmann::json dumpGameState(engine::Stage& stage, const RecordingHost* host) {
   const nlohmann::json tree = engine::dumpTree(stage);
   return {
       {"time", {{"seconds", stage.seconds()}, {"frames", stage.frame()}}},
-      {"scene", runningScreen(stage)},
+      {"scene", runningScreenName(stage)},
       {"tree", tree["scene"]},
       {"audio", stage.audio().requestsJson()},
       {"host", hostCalls(host)},

@@ -7,7 +7,10 @@ if [ "${1:-}" = "-h" ] || [ "${1:-}" = "--help" ]; then
 Usage: scripts/bench.sh [--filter REGEX]
 
 Builds makeover_bench (release preset, assets included), runs it headless and prints each
-figure against its plain-SDL baseline with the goal it should meet.
+figure against its plain-SDL baseline with the goal it should meet; then plays the whole game
+and 100 make-up/wardrobe round trips with --frame-times, in a window (under Xvfb without a
+display) and headless, and prints the frame and memory figures (scripts/bench_frames.sh).
+--filter skips those runs.
 JOBS=N in the environment builds with N jobs (default: every core).
 Exit code: 0 printed, 1 a step failed, 2 bad usage.
 USAGE
@@ -25,7 +28,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib/jobs.sh
 jobs=$(build_jobs) || exit 2
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs" --target makeover_bench assets
+cmake --build --preset release -j "$jobs" --target makeover_bench makeover plain_screen_holder assets
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/makeover_bench \
@@ -37,3 +40,5 @@ python3 scripts/bench_spa_report.py "$out"
 total=$(du -sb build/release/assets | cut -f1)
 python3 -c 'import sys; print("%-36s %9.2f MB (goal < 12 MB)" % ("all game assets", int(sys.argv[1]) / 1048576))' "$total"
 python3 scripts/bench_dressup_report.py "$out"
+# The frames a player feels, and the memory given back, in the real player.
+if [ "$filter" = "." ]; then bash scripts/bench_frames.sh; fi

@@ -27,6 +27,8 @@ packages=(
   default-jdk-headless
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpng-dev
+  # the frame-time benchmark's window on a machine with no display
+  xvfb xauth
   # sanitizer runtimes for clang (fuzzing)
   libclang-rt-14-dev
   # asset generation

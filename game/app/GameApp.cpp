@@ -1,9 +1,10 @@
 #include "app/GameApp.h"
 
+#include "app/ArrivalImages.h"
 #include "app/MakeupGlobals.h"
 #include "engine/app/Stage.h"
-#include "engine/storage/Settings.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Settings.h"
 #include "screens/LoadingScreen.h"
 
 bool GameApp::finishLaunching() {
@@ -19,6 +20,7 @@ bool GameApp::finishLaunching() {
   stage->setStatsVisible(false);
   stage->setFrameInterval(1.0 / 60.0);
   stage->runScene(LoadingScreen::createScene());
+  decodeNextScreenAhead(*stage, "LoadingScreen");
   stage->settings().setBool("SoundOn", true);
   stage->audio().playBackgroundMusic(kMusic, true);
   return true;

@@ -20,4 +20,5 @@ void SceneManager::go(engine::Layer* layer) {
   engine::Stage* stage = engine::Stage::current();
   if (!stage || !layer) return;
   stage->runScene(sceneAround(layer));
+  decodeNextScreenAhead(*stage, layer->className());
 }

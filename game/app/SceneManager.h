@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "app/ArrivalImages.h"
 #include "engine/app/Stage.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -44,6 +45,8 @@ class SceneManager {
       engine::logError("scenes", std::string("could not build the ") + name + " screen; staying on this one");
       return nullptr;
     }
+    // Its own images are in: the worker moves on to the next screen's.
+    if (engine::Stage* stage = engine::Stage::current()) decodeNextScreenAhead(*stage, name);
     return sceneAround(layer);
   }
 };

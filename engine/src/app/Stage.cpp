@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "backend/SdlHints.h"
+#include "core/ReturnFreedMemory.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleCache.h"
@@ -236,7 +237,10 @@ void Stage::show(Scene* scene) {
   }
   scene->onEnter();
   // Released here: no handler of the old scene can be running.
+  const bool released = old != nullptr;
   old.reset();
+  // The screen just left took its pictures with it.
+  if (released) returnFreedMemory();
 }
 
 void Stage::step() {
@@ -256,6 +260,11 @@ void Stage::step() {
 }
 
 void Stage::render() {
+  drawFrame();
+  presentFrame();
+}
+
+void Stage::drawFrame() {
   RenderDevice& dev = device();
   dev.beginFrame({0, 0, 0, 255});
   {
@@ -264,6 +273,9 @@ void Stage::render() {
     if (statsVisible_) drawStats(context);
   }
   dev.endFrame();
+}
+
+void Stage::presentFrame() {
   if (window_) window_->present();
 }
 

@@ -139,6 +139,15 @@ bool pumpPlatformEvents(Stage& stage) {
   return keepGoing;
 }
 
+namespace {
+
+double millisecondsSince(Uint64 start) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
 int runScreenLoop(Stage& stage, const LoopHooks& hooks) {
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
@@ -150,16 +159,26 @@ int runScreenLoop(Stage& stage, const LoopHooks& hooks) {
     const double interval = stage.frameInterval() > 0 ? stage.frameInterval() : FrameClock::kStep;
     const int due = budget.take(static_cast<double>(now - last) / static_cast<double>(frequency), interval);
     last = now;
+    FrameTiming timing;
+    timing.steps = due;
+    const Uint64 stepStart = SDL_GetPerformanceCounter();
     for (int i = 0; i < due; ++i) {
       if (hooks.beforeStep) hooks.beforeStep();
       stage.step();
     }
+    timing.stepMs = millisecondsSince(stepStart);
     // Nobody sees a window in the background: no drawing, and a longer nap between polls.
     if (stage.inBackground()) {
       SDL_Delay(10);
       continue;
     }
-    stage.render();
+    const Uint64 drawStart = SDL_GetPerformanceCounter();
+    stage.drawFrame();
+    timing.drawMs = millisecondsSince(drawStart);
+    const Uint64 presentStart = SDL_GetPerformanceCounter();
+    stage.presentFrame();
+    timing.presentMs = millisecondsSince(presentStart);
+    if (hooks.afterFrame) hooks.afterFrame(timing);
     SDL_Delay(1);
   }
   return 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "backend/DecodeAhead.h"
 #include "backend/ImageCodec.h"
 #include "engine/core/Log.h"
 #include "engine/render/StandIn.h"
@@ -98,6 +99,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, Size output, TextureDec
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
+  ahead_.reset();
   alive_.reset();
   SDL_DestroyRenderer(renderer_);
 }
@@ -109,20 +111,41 @@ Ptr<Texture> SdlRenderDevice::wrap(SDL_Texture* handle, int width, int height, c
   return Ptr<Texture>(make<SdlTexture>(handle, width, height, name, alive_));
 }
 
+void SdlRenderDevice::decodeAhead(const std::vector<std::string>& paths) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A page with one thread has no worker to decode on: images decode when asked for.
+  return;
+#endif
+  if (decoding_ != TextureDecoding::OnLoad) return;
+  if (!ahead_) ahead_ = std::make_unique<DecodeAhead>();
+  ahead_->request(paths);
+}
+
+Ptr<Texture> SdlRenderDevice::wrapDecoded(SDL_Texture* handle, const ImageFile& file, const std::string& name,
+                                          bool opaque) {
+  ++stats_.texturesLoaded;
+  Ptr<Texture> texture = wrap(handle, static_cast<int>(file.header.width), static_cast<int>(file.header.height), name);
+  if (opaque) texture->markOpaque();
+  return texture;
+}
+
 Ptr<Texture> SdlRenderDevice::loadTexture(const std::string& path, const std::string& name, std::string& problem) {
+  bool opaque = false;
+  if (auto decoded = ahead_ ? ahead_->claim(path) : std::nullopt) {
+    // The same steps as below, with the worker's file and pixels.
+    problem = decoded->problem;
+    if (!decoded->file || !decoded->surface) return {};
+    SDL_Texture* handle = textureFromSurface(decoded->surface, opaque, problem);
+    return handle ? wrapDecoded(handle, *decoded->file, name, opaque) : Ptr<Texture>();
+  }
   std::optional<ImageFile> file = readImageFile(path, problem);
   if (!file) return {};
   if (decoding_ == TextureDecoding::WhenFirstDrawn) {
     ++stats_.texturesLoaded;
     return Ptr<Texture>(make<SdlTexture>(*this, std::move(*file), path, name, alive_));
   }
-  bool opaque = false;
   SDL_Texture* handle = decodeTexture(*file, opaque, problem);
-  if (!handle) return {};
-  ++stats_.texturesLoaded;
-  Ptr<Texture> texture = wrap(handle, static_cast<int>(file->header.width), static_cast<int>(file->header.height), name);
-  if (opaque) texture->markOpaque();
-  return texture;
+  return handle ? wrapDecoded(handle, *file, name, opaque) : Ptr<Texture>();
 }
 
 // A GL renderer keeps a picture without alpha (a JPEG) in a four-byte format and copies its
@@ -141,6 +164,10 @@ SDL_Surface* SdlRenderDevice::withOpaqueAlpha(SDL_Surface* surface) const {
 SDL_Texture* SdlRenderDevice::decodeTexture(const ImageFile& file, bool& opaque, std::string& problem) {
   SDL_Surface* surface = decodeImageFile(file, problem);
   if (!surface) return nullptr;
+  return textureFromSurface(surface, opaque, problem);
+}
+
+SDL_Texture* SdlRenderDevice::textureFromSurface(SDL_Surface* surface, bool& opaque, std::string& problem) {
   opaque = surface->format->Amask == 0 && SDL_HasColorKey(surface) == SDL_FALSE;
   if (opaque) surface = withOpaqueAlpha(surface);
   SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -164,8 +191,8 @@ SDL_Texture* SdlRenderDevice::standInHandle() {
 }
 
 SDL_Texture* SdlRenderDevice::textureFromImage(const Image& image) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
+                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return nullptr;
   SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
@@ -219,8 +246,8 @@ void SdlRenderDevice::drawTriangles(const Texture* texture, BlendMode blend, std
   stats_.triangles += indices.size() / 3;
 }
 
-void SdlRenderDevice::drawImageRect(const Texture* texture, BlendMode blend, const Rect& rect, bool flipX,
-                                    bool flipY, Color tint) {
+void SdlRenderDevice::drawImageRect(const Texture* texture, BlendMode blend, const Rect& rect, bool flipX, bool flipY,
+                                    Color tint) {
   const SdlTexture* sdl = texture ? asSdl(texture, alive_) : nullptr;
   // A frame whose first picture replaces every pixel (an opaque background) need not be
   // cleared first: that is a window's worth of writes saved on each frame and snapshot.
@@ -260,8 +287,7 @@ bool SdlRenderDevice::readPixels(Image& out) {
 }
 
 Ptr<Texture> SdlRenderDevice::createRenderTarget(int width, int height) {
-  SDL_Texture* handle =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!handle) {
     logWarning("render", std::string("cannot create a render target: ") + SDL_GetError());
     return {};

@@ -12,6 +12,7 @@
 namespace engine {
 
 struct ImageFile;
+class DecodeAhead;
 
 // When a loaded image's pixels are inflated. A window draws every frame, so it decodes on
 // load and never stalls a frame; off screen, where frames are drawn only when a picture is
@@ -25,6 +26,7 @@ class SdlRenderDevice : public RenderDevice {
   ~SdlRenderDevice() override;
 
   Ptr<Texture> loadTexture(const std::string& path, const std::string& name, std::string& problem) override;
+  void decodeAhead(const std::vector<std::string>& paths) override;
   Ptr<Texture> createTexture(const Image& image, const std::string& name) override;
   void beginFrame(Color clear) override;
   void drawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
@@ -49,6 +51,9 @@ class SdlRenderDevice : public RenderDevice {
   // `surface`, or an RGBA copy of it with opaque alpha where this renderer needs one (freeing
   // the original).
   SDL_Surface* withOpaqueAlpha(SDL_Surface* surface) const;
+  // A decoded surface (freed here) as a texture of this renderer; null with `problem` when SDL refuses.
+  SDL_Texture* textureFromSurface(SDL_Surface* surface, bool& opaque, std::string& problem);
+  Ptr<Texture> wrapDecoded(SDL_Texture* handle, const ImageFile& file, const std::string& name, bool opaque);
   // Straight RGBA pixels as an alpha-blended texture of this renderer; null when SDL refuses.
   SDL_Texture* textureFromImage(const Image& image);
   // The clear beginFrame() asked for waits for the first draw, which may make it needless.
@@ -58,9 +63,10 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Renderer* renderer_;
   Size output_;
   TextureDecoding decoding_;
-  bool letterboxed_ = false;  // drawn with a logical size, so the window has bars around the picture
+  bool letterboxed_ = false;        // drawn with a logical size, so the window has bars around the picture
   std::optional<Size> targetSize_;  // the render target drawn into; none: the window
   std::optional<Color> pendingClear_;
+  std::unique_ptr<DecodeAhead> ahead_;  // decoding on load only: off screen nothing is decoded early
   // Textures can outlive the device (a test holding a sprite); they check this before freeing.
   std::shared_ptr<bool> alive_;
 };

@@ -30,6 +30,15 @@ Ptr<Texture> TextureCache::get(const std::string& file) {
   return texture;
 }
 
+void TextureCache::decodeAhead(const std::vector<std::string>& files) {
+  std::vector<std::string> paths;
+  paths.reserve(files.size());
+  for (const std::string& file : files) {
+    if (auto path = files_.assetPath(file)) paths.push_back(*path);
+  }
+  device_.decodeAhead(paths);
+}
+
 void TextureCache::purge() { textures_.clear(); }
 
 }  // namespace engine

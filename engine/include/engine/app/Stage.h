@@ -111,8 +111,10 @@ class Stage : public Services {
 
   // One fixed step of game time (does nothing while the loop is stopped).
   void step();
-  // Draws the running scene into the window and presents it.
+  // Draws the running scene into the window and presents it: drawFrame(), then presentFrame().
   void render();
+  void drawFrame();
+  void presentFrame();
   const FrameClock& clock() const { return clock_; }
   uint64_t frame() const override { return clock_.frame(); }
   double seconds() const { return clock_.seconds(); }

@@ -59,6 +59,10 @@ class RenderDevice {
   // Loads an image file (full path). Null, with `problem` saying why, when it is missing,
   // refused (not a regular file, too large, claiming too many pixels) or undecodable.
   virtual Ptr<Texture> loadTexture(const std::string& path, const std::string& name, std::string& problem) = 0;
+  // Image files (full paths) the next screen will load: a device that decodes on load may
+  // decode them ahead, off the frame. Replaces the previous list. loadTexture() gives the same
+  // texture either way; the default does nothing.
+  virtual void decodeAhead(const std::vector<std::string>& /*paths*/) {}
   // A texture from straight-alpha RGBA pixels.
   virtual Ptr<Texture> createTexture(const Image& image, const std::string& name) = 0;
 

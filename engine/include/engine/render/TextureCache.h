@@ -7,6 +7,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/files/FileLocations.h"
 #include "engine/render/RenderDevice.h"
@@ -18,9 +19,13 @@ class TextureCache {
   TextureCache(RenderDevice& device, const FileLocations& files);
 
   Ptr<Texture> get(const std::string& file);
+  // The next screen's images, by file name: the device may decode them ahead (see
+  // RenderDevice::decodeAhead). Names outside the asset folder are left to get() to refuse.
+  void decodeAhead(const std::vector<std::string>& files);
   // Drops every cached texture; nodes still holding one keep it alive.
   void purge();
   std::size_t size() const { return textures_.size(); }
+  bool contains(const std::string& file) const { return textures_.contains(file); }
   Ptr<Texture> standIn();
 
  private:

@@ -1,0 +1,65 @@
+"""Prints what the frames of a --frame-times file cost: median, p95, p99, the worst frames
+with their screens, and the worst frame against the goal of twice the median.
+
+Usage: bench_frames_report.py LABEL FILE.csv
+"""
+import csv
+import sys
+
+WORST_SHOWN = 8
+GOAL_RATIO = 2.0
+
+
+def percentile(sorted_values, fraction):
+    """Nearest-rank percentile of an ascending list."""
+    if not sorted_values:
+        return 0.0
+    rank = max(1, int(round(fraction * len(sorted_values) + 0.5)))
+    return sorted_values[min(rank, len(sorted_values)) - 1]
+
+
+def load(path):
+    with open(path, encoding="utf-8") as f:
+        return [
+            {
+                "frame": int(r["frame"]),
+                "scene": r["scene"],
+                "step": float(r["step_ms"]),
+                "draw": float(r["draw_ms"]),
+                "present": float(r["present_ms"]),
+                "total": float(r["total_ms"]),
+            }
+            for r in csv.DictReader(f)
+        ]
+
+
+def report(label, rows):
+    # The first picture of a launch waits for the window and the driver: not a frame of play.
+    played = [r for r in rows if r["frame"] > 0]
+    totals = sorted(r["total"] for r in played)
+    median = percentile(totals, 0.5)
+    print(f"{label}: {len(played)} frames")
+    print(
+        f"  median {median:7.2f} ms   p95 {percentile(totals, 0.95):7.2f} ms   "
+        f"p99 {percentile(totals, 0.99):7.2f} ms   worst {totals[-1] if totals else 0:7.2f} ms"
+    )
+    for r in sorted(played, key=lambda r: r["total"], reverse=True)[:WORST_SHOWN]:
+        print(
+            f"    frame {r['frame']:5d} {r['scene']:<14} {r['total']:8.2f} ms "
+            f"(step {r['step']:.2f}, draw {r['draw']:.2f}, present {r['present']:.2f})"
+        )
+    if median > 0 and totals:
+        ratio = totals[-1] / median
+        verdict = "met" if ratio <= GOAL_RATIO else "MISSED"
+        print(f"  worst / median {ratio:7.2f}x (goal <= {GOAL_RATIO:.0f}x): {verdict}")
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    report(sys.argv[1], load(sys.argv[2]))
+
+
+if __name__ == "__main__":
+    main()
