@@ -4,6 +4,7 @@
 #include "engine/app/Stage.h"
 #include "engine/storage/Settings.h"
 #include "engine/core/Log.h"
+#include "frame/Reward.h"
 #include "screens/LoadingScreen.h"
 
 bool GameApp::finishLaunching() {
@@ -20,6 +21,7 @@ bool GameApp::finishLaunching() {
   stage->setFrameInterval(1.0 / 60.0);
   stage->runScene(LoadingScreen::createScene());
   stage->settings().setBool("SoundOn", true);
+  stage->audio().setSpokenEffects(Reward::spokenFiles());
   stage->audio().playBackgroundMusic(kMusic, true);
   return true;
 }

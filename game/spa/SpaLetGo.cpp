@@ -181,6 +181,7 @@ void Spa::dropSteamer(int) {
   restartBlink();
   toolEmitter->setVisible(false);
   steamer->setTexture("Spa_SteamerThumb.png");
+  steamer->stopAllActions();  // the hiss ends with the steaming
   steamer->runAction(engine::MoveTo::create(kSteamerHomeSeconds, screenPoint(kSteamerSlot)));
   if (!faceDone()) {
     activeTool = spa_code::kTriedEarly;

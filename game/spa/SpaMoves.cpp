@@ -128,6 +128,7 @@ void Spa::moveTweezers(engine::Vec2 at, int) {
 void Spa::pluck(int index) {
   engine::Sprite* hair = browHairs[static_cast<std::size_t>(index)];
   plucked[static_cast<std::size_t>(index)] = true;
+  CallSound("TwizzerTick.mp3");
   tweezers->stopAllActions();
   tweezers->runAction(
       engine::FrameAnimation::create({"Spa_Twizzer_use1.png", "Spa_Twizzer_use2.png"}, kPluckFrameSeconds));
@@ -160,6 +161,7 @@ void Spa::moveRemover(engine::Vec2 at, int) {
 void Spa::pop(int index) {
   engine::Sprite* pimple = pimples[static_cast<std::size_t>(index)];
   popped[static_cast<std::size_t>(index)] = true;
+  CallSound("PimplePop.mp3");
   pimpleTool->setPosition(pimple->position() + kRemoverSnap * scaleMin);
   placeProbe(SpaTool::Remover, pimpleTool->position());
   pimpleTool->stopAllActions();

@@ -14,6 +14,8 @@ constexpr int kTowelHeld = 2;
 constexpr int kTargetHeld = 10;
 constexpr uint8_t kTargetWhileDragged = 160;
 constexpr double kShowerSoundEvery = 0.9;
+// The hiss file is 0.96 s long with soft ends, so the repeats overlap into one steady hiss.
+constexpr double kSteamSoundEvery = 0.9;
 constexpr double kHintSeconds = 0.5;
 constexpr double kHintSmall = 0.6;
 
@@ -129,6 +131,10 @@ void Spa::PickSteamer(int) {
   steamer->stopAllActions();
   steamer->setScale(scaleMin);
   steamer->setTexture("Spa_SteamerUse.png");
+  steamer->runAction(engine::RepeatForever::create(engine::Sequence::create({
+      engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallSound, "SteamSound.mp3"),
+      engine::DelayTime::create(kSteamSoundEvery),
+  })));
 }
 
 void Spa::hintPimple(int index) {

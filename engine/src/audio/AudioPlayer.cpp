@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include <nlohmann/json.hpp>
@@ -107,7 +109,44 @@ void AudioPlayer::resumeBackgroundMusic() {
 void AudioPlayer::playEffect(const std::string& file) {
   record(AudioRequestKind::Effect, file);
   const std::string path = resolve(file);
-  if (!path.empty()) output_->playEffect(path, file);
+  if (path.empty() || !output_->playEffect(path, file)) return;
+  if (spokenEffects_.count(file) == 0) return;
+  const double seconds = output_->effectSeconds(path);
+  duckMusicFor(seconds > 0 ? seconds : kSpokenSecondsUnknown);
+}
+
+void AudioPlayer::setSpokenEffects(const std::vector<std::string>& files) {
+  spokenEffects_ = {files.begin(), files.end()};
+}
+
+namespace {
+double stageSeconds() {
+  const Stage* stage = Stage::current();
+  return stage ? stage->seconds() : 0.0;
+}
+}  // namespace
+
+void AudioPlayer::duckMusicFor(double seconds) {
+  const double now = stageSeconds();
+  // A word that starts while the music is still down (or coming back up) keeps it down.
+  if (now > duckEnd_ + kMusicDuckRampSeconds) duckStart_ = now;
+  duckEnd_ = std::max(duckEnd_, now + seconds);
+}
+
+double AudioPlayer::duckGainAt(double seconds) const {
+  if (seconds < duckStart_ || seconds > duckEnd_ + kMusicDuckRampSeconds) return 1.0;
+  const double in = (seconds - duckStart_) / kMusicDuckRampSeconds;
+  const double out = (duckEnd_ + kMusicDuckRampSeconds - seconds) / kMusicDuckRampSeconds;
+  const double depth = std::clamp(std::min(in, out), 0.0, 1.0);
+  return std::pow(10.0, depth * kMusicDuckDb / 20.0);
+}
+
+void AudioPlayer::update() {
+  output_->update();
+  const double gain = duckGainAt(stageSeconds());
+  if (gain == musicGain_) return;
+  musicGain_ = gain;
+  output_->setMusicGain(gain);
 }
 
 void AudioPlayer::stopAllEffects() {
