@@ -247,4 +247,63 @@ TEST(ItemDifference, EveryMakeUpItemLooksDifferentWornOnHerFace) {
   }
 }
 
+// ---------------------------------------------------------------- tassels on the dresses
+
+// Where the wardrobe hangs the tassel for each dress (window points), sarees then salwar suits.
+constexpr std::array<std::array<double, 2>, 20> kTasselPlaces = {{
+    {256, 611}, {238, 613}, {250, 631}, {244, 613}, {246, 601}, {238, 613}, {262, 595}, {252, 627}, {226, 556},
+    {268, 637}, {284, 643}, {256, 631}, {254, 611}, {286, 625}, {246, 595}, {270, 619}, {272, 637}, {248, 557},
+    {268, 615}, {274, 619},
+}};
+
+// How much of the tassel shows on the dress where it hangs: the share of the pixels it covers
+// (at least half opaque) whose colour it changes by a visible step.
+constexpr double kVisibleStep = 80;
+
+double TasselShowing(const SDL_Surface* dress, const SDL_Surface* tassel, const std::array<double, 2>& place) {
+  const station_sprites::Placement dressAt{323, 466, 1.25, 0};
+  const station_sprites::Placement tasselAt{place[0], place[1], 1.5, 0};
+  const station_sprites::Box box = station_sprites::VisibleBox(tassel, tasselAt, 128);
+  double total = 0;
+  long counted = 0;
+  for (int y = static_cast<int>(box.y0); y < static_cast<int>(box.y1); ++y) {
+    for (int x = static_cast<int>(box.x0); x < static_cast<int>(box.x1); ++x) {
+      if (station_sprites::AlphaAt(tassel, tasselAt, x + 0.5, y + 0.5) < 128) continue;
+      const auto du = dressAt.ToImage(dress, x + 0.5, y + 0.5);
+      const Rgb under = SampleOver(dress, du[0], du[1], {128, 128, 128});
+      const auto tu = tasselAt.ToImage(tassel, x + 0.5, y + 0.5);
+      const Rgb over = SampleOver(tassel, tu[0], tu[1], under);
+      total += std::hypot(over[0] - under[0], over[1] - under[1], over[2] - under[2]) >= kVisibleStep ? 1 : 0;
+      ++counted;
+    }
+  }
+  return counted ? total / static_cast<double>(counted) : 0.0;
+}
+
+// A tassel must read on every dress it can hang on, a red one on the red saree too: its gold
+// cap and outline carry it where the silk matches the dress.
+TEST(ItemDifference, EveryTasselShowsOnEveryDress) {
+  IMG_Init(IMG_INIT_PNG);
+  constexpr double kMinShowing = 0.25;
+  const std::filesystem::path dir = MAKEOVER_ASSET_DIR;
+  for (int n = 1; n <= 10; ++n) {
+    const Surface tassel = testing_support::LoadRgba(dir / ("dressup_latkan" + std::to_string(n) + ".png"));
+    ASSERT_TRUE(tassel) << "tassel " << n;
+    double least = 1e9;
+    std::string where;
+    for (std::size_t k = 0; k < kTasselPlaces.size(); ++k) {
+      const std::string name = "dressup_Type" + std::to_string(k < 10 ? 1 : 2) + "_Dress" + std::to_string(k % 10 + 1) + ".png";
+      const Surface dress = testing_support::LoadRgba(dir / name);
+      ASSERT_TRUE(dress) << name;
+      const double showing = TasselShowing(dress.get(), tassel.get(), kTasselPlaces[k]);
+      if (showing < least) {
+        least = showing;
+        where = name;
+      }
+    }
+    std::printf("tassel %-2d shows least on %s: %.0f %%\n", n, where.c_str(), least * 100);
+    EXPECT_GE(least, kMinShowing) << "tassel " << n << " on " << where;
+  }
+}
+
 }  // namespace
