@@ -349,4 +349,17 @@ TEST_F(SoundFiles, PraiseIsHeardClearlyOverTheMusicAsPlayed) {
   }
 }
 
+// The spa's tool sounds (the steamer's hiss, a plucked hair's tick, a pimple's pop) belong to
+// the effects' loudness family as the game plays them, one at a time: about -22 LUFS by the
+// momentary measure, so none jumps out of the others or gets lost under the music.
+TEST_F(SoundFiles, ToolSoundsSitInTheEffectsLoudnessFamily) {
+  for (const char* name : {"SteamSound.mp3", "TwizzerTick.mp3", "PimplePop.mp3"}) {
+    Pcm pcm;
+    if (!Decode(name, pcm)) continue;
+    const double lufs = testing_support::momentaryMaxLufs(pcm.samples, pcm.rate, pcm.channels);
+    std::printf("%-16s %.1f LUFS momentary\n", name, lufs);
+    EXPECT_NEAR(lufs, -22.0, 2.0) << name;
+  }
+}
+
 }  // namespace
