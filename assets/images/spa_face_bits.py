@@ -88,7 +88,7 @@ def _pad_fragment(ids, pts):
     """A pale pink gel patch: translucent, so her skin glows through, with a glossy streak
     along its upper edge and a few tiny bubbles in the gel."""
     gid = ids("pad")
-    defs = linear(gid, [(0, "#FFF2F6", 0.8), (0.55, "#FBD0DD", 0.72), (1, "#F4AFC4", 0.78)], 0, 0, 0, 1)
+    defs = linear(gid, [(0, "#FFF2F6", 0.84), (0.55, "#FBD0DD", 0.82), (1, "#F4AFC4", 0.86)], 0, 0, 0, 1)
     out = "<defs>%s</defs>" % defs
     out += path(smooth(pts, tension=0.9), fill="url(#%s)" % gid, stroke="#E893AE", stroke_width=2,
                 stroke_opacity=0.9)
