@@ -1,6 +1,6 @@
 // Engine figures: a frame of N rotated, scaled, half-transparent sprites against plain SDL
 // drawing the same quads with SDL_RenderGeometry on the same (software) renderer, and texture
-// loading against plain IMG_Load + SDL_CreateTextureFromSurface.
+// loading against plain SDL reading the file into memory, decoding it as PNG and making the texture.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -150,12 +150,19 @@ void BM_EngineTextureLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineTextureLoad)->Unit(benchmark::kMicrosecond);
 
+// As the engine does: the file read whole into memory, then only the PNG decoder run on the
+// bytes (the format is known from the magic bytes, so no detection), then the texture.
 void BM_PlainSdlTextureLoad(benchmark::State& state) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
   const std::string file = spriteImage() + "/sprite.png";
   for (auto _ : state) {
-    SDL_Surface* s = IMG_Load(file.c_str());
+    std::size_t size = 0;
+    void* bytes = SDL_LoadFile(file.c_str(), &size);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    SDL_Surface* s = IMG_LoadPNG_RW(rw);
+    SDL_RWclose(rw);
+    SDL_free(bytes);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
     benchmark::DoNotOptimize(t);
     SDL_DestroyTexture(t);

@@ -106,11 +106,20 @@ BENCHMARK(BM_MenuToSpaFrame)->Unit(benchmark::kMillisecond);
 
 struct SpaImages {
   std::vector<std::string> files;
-  std::size_t cached = 0;  // what the texture cache holds, to show nothing was left out
+  std::size_t cached = 0;  // what the texture cache holds: the images only read, not drawn, too
 };
 
+// The opacity a node is drawn with: its own times every ancestor's, as the draw visits them.
+unsigned shownOpacity(const engine::Node& node) {
+  unsigned shown = 255;
+  for (const engine::Node* n = &node; n; n = n->parent()) shown = (shown * n->opacity() + 127u) / 255u;
+  return shown;
+}
+
 // Read off a freshly built spa rather than listed by hand, so the baseline decodes what the
-// station decodes even as its art changes.
+// station decodes even as its art changes. Only what the first picture draws counts: a window
+// decodes an image when it is first drawn, so the spa's hidden sprites (the later stages'
+// tools, the masks, the menu) cost the timed frame nothing, and the baseline skips them too.
 SpaImages spaImages() {
   engine::Stage stage(benchStage(engine::createOffscreenWindow));
   stage.createWindow("bench");
@@ -126,9 +135,9 @@ SpaImages spaImages() {
         [&](engine::Node& node) {
           const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
           const engine::Texture* texture = sprite ? sprite->texture() : nullptr;
-          if (texture && !texture->name().empty()) files.insert(texture->name());
+          if (texture && !texture->name().empty() && shownOpacity(node) > 0) files.insert(texture->name());
         },
-        false);
+        true);
   }
   SpaImages images{{files.begin(), files.end()}, stage.textures().size()};
   releaseGameApp();

@@ -236,9 +236,20 @@ class PlainTextures {
   std::map<std::string, SDL_Texture*> textures_;
 };
 
+// A plain program that knows its background is opaque and covers the window does not clear
+// under it either, as the engine does not.
+bool coversWindowOpaquely(const CapturedFrame& frame) {
+  if (frame.copies.empty()) return false;
+  const CapturedFrame::Copy& first = frame.copies.front();
+  return first.blend == engine::BlendMode::None && first.rect.minX() <= 0 && first.rect.minY() <= 0 &&
+         first.rect.maxX() >= kWidth && first.rect.maxY() >= kHeight;
+}
+
 void drawPlain(SDL_Renderer* renderer, const CapturedFrame& frame, PlainTextures& textures) {
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
+  if (!coversWindowOpaquely(frame)) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  }
   // The engine interleaves copies and batches in draw order; the sum of the work is the same.
   for (const CapturedFrame::Copy& c : frame.copies) {
     SDL_Texture* t = textures.get(c.texture, c.rect.size);
@@ -263,10 +274,12 @@ void drawPlain(SDL_Renderer* renderer, const CapturedFrame& frame, PlainTextures
 }
 
 void BM_MakeUpMashWorstFrame_PlainSdl(benchmark::State& state) {
-  // The measured frames of the same mash, as the engine handed them to its device.
+  // The measured frames of the same mash, as the engine handed them to its device. Recorded
+  // over a drawing window, whose textures know their pixels: the opaque backgrounds arrive
+  // unblended, as they do in the timed engine frames (a window that draws nothing cannot tell).
   std::vector<CapturedFrame> frames;
   {
-    MakeUpStage m(engine::createNullWindow);
+    MakeUpStage m(engine::createOffscreenWindow);
     for (int i = 0; i < kWarmUpFrames + kMeasuredFrames; ++i) {
       m.mashStep();
       if (i < kWarmUpFrames) continue;
@@ -296,6 +309,9 @@ void BM_MakeUpMashWorstFrame_PlainSdl(benchmark::State& state) {
   std::size_t heaviest = 0;
   for (const CapturedFrame& f : frames) heaviest = std::max(heaviest, f.weight());
   state.counters["heaviest_frame_vertices"] = static_cast<double>(heaviest);
+  std::size_t unblended = 0;
+  for (const CapturedFrame::Copy& c : frames.front().copies) unblended += c.blend == engine::BlendMode::None;
+  state.counters["opaque_copies_a_frame"] = static_cast<double>(unblended);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
 }

@@ -1,10 +1,15 @@
 // Snapshot figures: saving a 640 x 1136 capture in the background (read back, PNG, temporary
-// file, flush, rename) against plain IMG_SavePNG of a surface holding the same pixels, and the
+// file, flush, rename) against a plain SDL and libpng program doing the same steps, and the
 // frame of the download tap against a normal frame of the same scene.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <png.h>
+#include <unistd.h>
+#include <zlib.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -129,17 +134,85 @@ void BM_SnapshotSave(benchmark::State& state) {
 }
 BENCHMARK(BM_SnapshotSave)->Unit(benchmark::kMillisecond);
 
-void BM_SnapshotSave_PlainSavePng(benchmark::State& state) {
-  SnapshotStage s;
-  engine::Image pixels;
-  s.capture->readPixels(pixels);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32,
-                                                            pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
-  const std::string path = (benchDir() / "plain.png").string();
-  for (auto _ : state) benchmark::DoNotOptimize(IMG_SavePNG(surface, path.c_str()));
-  SDL_FreeSurface(surface);
+// What a plain SDL program does for the same save: the drawn picture read back from its render
+// target, encoded by libpng with the engine's settings (every row Paeth-filtered, deflated as
+// runs at the fastest level), written to a temporary file that is flushed to the disk and
+// renamed over the picture, the folder flushed after. No worker thread: the figure is the work.
+void writePng(png_structp png, png_infop info, const engine::Image& image) {
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_PAETH);
+  png_set_compression_level(png, Z_BEST_SPEED);
+  png_set_compression_strategy(png, Z_RLE);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  png_write_info(png, info);
+  const auto rowBytes = static_cast<std::size_t>(image.width) * 4;
+  for (int y = 0; y < image.height; ++y) png_write_row(png, image.rgba.data() + rowBytes * static_cast<std::size_t>(y));
+  png_write_end(png, nullptr);
 }
-BENCHMARK(BM_SnapshotSave_PlainSavePng)->Unit(benchmark::kMillisecond);
+
+// libpng reports its errors by a jump back to here.
+bool encodeInto(std::FILE* file, const engine::Image& image) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  writePng(png, info, image);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+bool plainPngToFile(const engine::Image& image, const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  bool ok = encodeInto(file, image);
+  ok = std::fflush(file) == 0 && ::fsync(fileno(file)) == 0 && ok;
+  return std::fclose(file) == 0 && ok;
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void BM_SnapshotSave_PlainLibpng(benchmark::State& state) {
+  SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(window);
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+  SDL_Surface* picture = IMG_Load((benchDir() / "picture.png").string().c_str());
+  SDL_Texture* drawn = SDL_CreateTextureFromSurface(renderer, picture);
+  SDL_SetRenderTarget(renderer, target);
+  SDL_RenderCopy(renderer, drawn, nullptr, nullptr);
+  engine::Image pixels;
+  pixels.width = kWidth;
+  pixels.height = kHeight;
+  pixels.rgba.resize(static_cast<std::size_t>(kWidth) * kHeight * 4);
+  const std::filesystem::path folder = benchDir();
+  const std::string temporary = (folder / "plain.png.tmp").string();
+  const std::string path = (folder / "plain.png").string();
+  for (auto _ : state) {
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), kWidth * 4) == 0;
+    ok = ok && plainPngToFile(pixels, temporary) && std::rename(temporary.c_str(), path.c_str()) == 0;
+    syncFolder(folder);
+    if (!ok) state.SkipWithError("the plain picture was not saved");
+  }
+  SDL_DestroyTexture(drawn);
+  SDL_FreeSurface(picture);
+  SDL_DestroyTexture(target);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(window);
+}
+BENCHMARK(BM_SnapshotSave_PlainLibpng)->Unit(benchmark::kMillisecond);
 
 // The frame of the download tap: the picture drawn and handed to the saver, then the frame
 // itself. The write goes on meanwhile; it is waited for outside the timing.

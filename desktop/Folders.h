@@ -7,7 +7,7 @@
 #include "Options.h"
 
 struct FolderCheck {
-  int exitCode = 0;   // 0 good, 1 a folder cannot be made or found, 2 bad usage
+  int exitCode = 0;   // 0 good, 1 a folder cannot be made, found or reached, 2 bad usage
   std::string error;  // what is wrong, for stderr
 };
 

@@ -62,7 +62,7 @@ std::string usageText() {
          "  quit                      stop\n"
          "\n"
          "Exit codes: 0 done, 1 runtime failure (no display, a shot or dump not saved, a\n"
-         "folder that cannot be made), 2 bad usage or bad script.\n";
+         "folder that cannot be made or reached), 2 bad usage or bad script.\n";
 }
 
 OptionsResult parseOptions(const std::vector<std::string>& args) {

@@ -8,6 +8,7 @@ Usage: scripts/bench.sh [--filter REGEX]
 
 Builds makeover_bench (release preset, assets included), runs it headless and prints each
 figure against its plain-SDL baseline with the goal it should meet.
+JOBS=N in the environment builds with N jobs (default: every core).
 Exit code: 0 printed, 1 a step failed, 2 bad usage.
 USAGE
   exit 0
@@ -21,7 +22,8 @@ elif [ $# -gt 0 ]; then
 fi
 
 cd "$(dirname "$0")/.."
-jobs=$(nproc 2>/dev/null || echo 2)
+source scripts/lib/jobs.sh
+jobs=$(build_jobs) || exit 2
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target makeover_bench assets
 out=$(mktemp)

@@ -4,22 +4,34 @@ import sys
 
 from bench_results import load_runs, milliseconds
 
-# (figure, baseline, goal as "ratio at most" or None for a plain figure)
+# (figure, baseline, goal as "ratio at most", what the baseline does: the same work as the
+# engine's timed frame, no more and no less)
 PAIRS = [
-    ("BM_EngineSprites/100", "BM_PlainSdlSprites/100", 1.10),
-    ("BM_EngineSprites/1000", "BM_PlainSdlSprites/1000", 1.10),
-    ("BM_EngineSprites/1024", "BM_PlainSdlSprites/1024", 1.10),
-    ("BM_EngineSprites/1025", "BM_PlainSdlSprites/1025", 1.10),
-    ("BM_EngineSprites/5000", "BM_PlainSdlSprites/5000", 1.10),
-    ("BM_EngineSprites/10000", "BM_PlainSdlSprites/10000", 1.10),
-    ("BM_EngineTextureLoad", "BM_PlainSdlTextureLoad", 1.20),
-    ("BM_LaunchToSplashFrame", "BM_LaunchToSplashFrame_PlainSdl", 1.30),
-    ("BM_MenuToSpaFrame", "BM_MenuToSpaFrame_PlainSdlDecode", 1.20),
-    ("BM_TenEmittersOf500", "BM_TenEmittersOf500_PlainGeometry", 1.20),
-    ("BM_SnapshotSave", "BM_SnapshotSave_PlainSavePng", 1.10),
-    ("BM_SnapshotTapFrame", "BM_SnapshotTapFrame_NormalFrame", 2.00),
-    ("BM_MakeUpMashWorstFrame/manual_time", "BM_MakeUpMashWorstFrame_PlainSdl/manual_time", 1.20),
+    *[(f"BM_EngineSprites/{n}", f"BM_PlainSdlSprites/{n}", 1.10,
+       f"{n} turned, scaled, half-transparent quads by SDL_RenderGeometry on the same software renderer")
+      for n in (100, 1000, 1024, 1025, 5000, 10000)],
+    ("BM_EngineTextureLoad", "BM_PlainSdlTextureLoad", 1.20,
+     "the file read into memory, decoded as PNG from there (no format detection), made a texture"),
+    ("BM_LaunchToSplashFrame", "BM_LaunchToSplashFrame_PlainSdl", 1.30,
+     "a window-sized renderer made, the splash's two images loaded and drawn once"),
+    ("BM_MenuToSpaFrame", "BM_MenuToSpaFrame_PlainSdlDecode", 1.20,
+     "decodes and draws exactly the images the spa's first picture draws (its hidden sprites cost nothing)"),
+    ("BM_TenEmittersOf500", "BM_TenEmittersOf500_PlainGeometry", 1.20,
+     "the same 5,000 particle quads moved and drawn by SDL_RenderGeometry"),
+    ("BM_SnapshotSave", "BM_SnapshotSave_PlainLibpng", 1.10,
+     "read back, libpng at the engine's settings (Paeth rows, fastest run-length deflate), "
+     "temporary file flushed and renamed"),
+    ("BM_SnapshotTapFrame", "BM_SnapshotTapFrame_NormalFrame", 2.00,
+     "a normal frame of the same scene (the tap's frame may cost at most twice one)"),
+    ("BM_MakeUpMashWorstFrame/manual_time", "BM_MakeUpMashWorstFrame_PlainSdl/manual_time", 1.20,
+     "the mash's recorded frames replayed, opaque backgrounds unblended and not cleared under, as the engine draws"),
 ]
+
+# Where the engine's time goes beyond the baseline's, printed when a goal is missed.
+EXTRA_WORK = {
+    "BM_EngineTextureLoad": "beyond the decode the engine checks the header and every PNG chunk's checksum, and scans the pixels for opacity",
+    "BM_SnapshotSave": "the engine writes on a worker thread: most of its wall time is the disk's flush, as the plain one's",
+}
 
 
 def main() -> int:
@@ -31,12 +43,15 @@ def main() -> int:
     def ms(name):
         return milliseconds(runs[name])
 
-    for figure, baseline, goal in PAIRS:
+    for figure, baseline, goal, does in PAIRS:
         if figure in runs and baseline in runs:
             ratio = ms(figure) / ms(baseline)
             verdict = "meets" if ratio <= goal else "misses"
             print(f"{figure:36s} {ms(figure):9.3f} ms vs {ms(baseline):9.3f} ms plain: "
                   f"{ratio:5.2f}x ({verdict} goal <= {goal:.2f}x)")
+            print(f"{'':36s} plain: {does}")
+            if verdict == "misses" and figure in EXTRA_WORK:
+                print(f"{'':36s} missed: {EXTRA_WORK[figure]}")
     name = "BM_HeadlessTenSecondsOfFrontScreens"
     if name in runs:
         speed = 10_000.0 / ms(name)

@@ -13,6 +13,7 @@ richest, a quarter each for the settings and script readers. The corpora live in
 folder and grow between runs; inputs that find a fault go to its fuzz-artifacts/ folder.
   --seconds N      how long to fuzz in all (at least 4)
   --build-dir DIR  build folder (default: the preset's, build/fuzz)
+JOBS=N in the environment builds with N jobs (default: every core).
 Exit code: 0 no fault found, 1 a fault or a failed step, 2 bad usage.
 USAGE
 }
@@ -34,7 +35,8 @@ done
 
 cd "$(dirname "$0")/.."
 root=$(pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
+source scripts/lib/jobs.sh
+jobs=$(build_jobs) || exit 2
 targets=(particle_reader_fuzz settings_reader_fuzz script_reader_fuzz)
 if [ -n "$build_dir" ]; then
   cmake --preset fuzz -B "$build_dir" >/dev/null

@@ -10,6 +10,7 @@ Usage: scripts/play.sh [PLAYER OPTIONS...]
 
 Sets up the machine (scripts/setup.sh), builds the player and the assets with the release
 preset and starts build/release/desktop/makeover with any options given (see makeover --help).
+JOBS=N in the environment builds with N jobs (default: every core).
 Exit code: the player's (0 done, 1 runtime failure, 2 bad usage).
 USAGE
   exit 0
@@ -17,7 +18,8 @@ fi
 
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-jobs=$(nproc 2>/dev/null || echo 2)
+source scripts/lib/jobs.sh
+jobs=$(build_jobs) || exit 2
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target makeover assets
 exec build/release/desktop/makeover --assets build/release/assets "$@"

@@ -13,6 +13,7 @@ buttons) and saves splash.png, menu.png, spa.png, makeup.png and dressup.png int
 (default build/release/screenshots), with contact-sheet.png (every generated image on a
 labelled tile), then docs/screenshot.png (menu, spa, make-up and dress-up side by side) for
 the README.
+JOBS=N in the environment builds with N jobs (default: every core).
 Exit code: 0 done, 1 a step failed, 2 bad usage.
 USAGE
   exit 0
@@ -22,7 +23,8 @@ fi
 cd "$(dirname "$0")/.."
 out="${1:-build/release/screenshots}"
 mkdir -p "$out" docs
-jobs=$(nproc 2>/dev/null || echo 2)
+source scripts/lib/jobs.sh
+jobs=$(build_jobs) || exit 2
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target makeover assets
 data=$(mktemp -d)

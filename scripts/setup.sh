@@ -26,7 +26,7 @@ packages=(
   # JNI bridge tests against a real JVM
   default-jdk-headless
   # tests and benchmarks
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libpng-dev
   # sanitizer runtimes for clang (fuzzing)
   libclang-rt-14-dev
   # asset generation

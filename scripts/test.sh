@@ -9,6 +9,7 @@ Usage: scripts/test.sh [--preset NAME] [--help]
 
 Sets up the machine (scripts/setup.sh), builds with the CMake preset (default: ci;
 "dev" is Debug with the same sanitizers) and runs the whole test suite with CTest.
+JOBS=N in the environment builds with N jobs (default: every core).
 Exit code: 0 all passed, 1 a step failed, 2 bad usage.
 USAGE
 }
@@ -24,7 +25,8 @@ done
 
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-jobs=$(nproc 2>/dev/null || echo 2)
+source scripts/lib/jobs.sh
+jobs=$(build_jobs) || exit 2
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$jobs"
 ctest --preset "$preset" -j "$jobs"

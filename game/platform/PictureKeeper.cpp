@@ -1,13 +1,12 @@
 #include "platform/PictureKeeper.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstring>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 
+#include "engine/files/RegularFile.h"
+#include "engine/render/ImageHeader.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace {
@@ -17,72 +16,70 @@ namespace fs = std::filesystem;
 constexpr std::string_view kPrefix = "picture-";
 constexpr std::string_view kSuffix = ".png";
 // Another player may take numbers too; this many tries past the highest is plenty.
-constexpr int kClaimAttempts = 64;
+constexpr unsigned kClaimAttempts = 64;
+constexpr uint64_t kLargestNumber = std::numeric_limits<uint64_t>::max();
 
-std::string nameFor(unsigned number) { return std::string(kPrefix) + std::to_string(number) + std::string(kSuffix); }
+std::string nameFor(uint64_t number) { return std::string(kPrefix) + std::to_string(number) + std::string(kSuffix); }
 
-unsigned highestNumberIn(const fs::path& folder) {
-  unsigned highest = 0;
+// "picture-N.png" with N all digits.
+bool isPictureName(std::string_view name) {
+  if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) || !name.ends_with(kSuffix)) {
+    return false;
+  }
+  const std::string_view digits = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+  return digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+struct Highest {
+  uint64_t number = 0;
+  bool countable = true;  // false: some picture's number is past what can be counted
+};
+
+Highest highestNumberIn(const fs::path& folder) {
+  Highest highest;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) || !name.ends_with(kSuffix)) {
-      continue;
-    }
-    unsigned n = 0;
+    if (!isPictureName(name)) continue;
+    uint64_t n = 0;
     const char* first = name.data() + kPrefix.size();
     const char* last = name.data() + name.size() - kSuffix.size();
-    if (auto [ptr, e] = std::from_chars(first, last, n); e == std::errc() && ptr == last && n > highest) highest = n;
+    const auto [ptr, e] = std::from_chars(first, last, n);
+    if (e == std::errc::result_out_of_range) highest.countable = false;
+    if (e == std::errc() && n > highest.number) highest.number = n;
   }
   return highest;
-}
-
-// Creates the next free numbered file, empty, so no other player can take its number.
-std::optional<fs::path> claimNextName(const fs::path& folder, std::string& error) {
-  unsigned number = highestNumberIn(folder);
-  for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {
-    const fs::path path = folder / nameFor(++number);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      ::close(fd);
-      return path;
-    }
-    if (errno != EEXIST) {
-      error = "cannot create '" + path.string() + "': " + std::strerror(errno);
-      return std::nullopt;
-    }
-  }
-  error = "no free picture number in '" + folder.string() + "'";
-  return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<std::string> keepPictureCopy(const std::string& snapshot, const std::string& folder, std::string& error) {
-  std::error_code ec;
-  if (!fs::is_regular_file(snapshot, ec)) {
-    error = "there is no picture at '" + snapshot + "'";
+  std::string bytes;
+  std::string problem;
+  if (!engine::readRegularFile(snapshot, engine::kMaxImageFileBytes, bytes, problem)) {
+    error = "there is no picture at '" + snapshot + "' (" + problem + ")";
     return std::nullopt;
   }
+  std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
     error = "cannot create '" + folder + "': " + ec.message();
     return std::nullopt;
   }
-  const std::optional<fs::path> target = claimNextName(folder, error);
-  if (!target) return std::nullopt;
-  const bool copied = engine::replaceFile(
-      target->string(),
-      [&](const std::string& temporary) {
-        std::error_code copyError;
-        fs::copy_file(snapshot, temporary, fs::copy_options::overwrite_existing, copyError);
-        if (copyError) error = "cannot copy '" + snapshot + "': " + copyError.message();
-        return !copyError;
-      },
-      error);
-  if (!copied) {
-    fs::remove(*target, ec);  // give the number back
+  // Each copy has a name of its own, so no later copy would sweep a crash's leftover for it.
+  engine::sweepStaleTemporariesIn(folder, isPictureName);
+  const Highest highest = highestNumberIn(folder);
+  // The newest copy has the highest number: past the largest there is no number left that
+  // keeps that order, and wrapping to 0 would put the newest first.
+  if (!highest.countable || highest.number == kLargestNumber) {
+    error = "the picture numbers in '" + folder + "' are used up: a picture there has the largest number (" +
+            std::to_string(kLargestNumber) + ") or a larger one, and a smaller one would not be the newest";
     return std::nullopt;
   }
-  return target->string();
+  const auto candidate = [&](unsigned attempt) -> std::optional<std::string> {
+    if (attempt >= kClaimAttempts || kLargestNumber - highest.number <= attempt) return std::nullopt;
+    return (fs::path(folder) / nameFor(highest.number + 1 + attempt)).string();
+  };
+  const auto write = [&](const std::string& temporary) { return engine::writeWholeFile(temporary, bytes, error); };
+  return engine::writeNewFile(candidate, write, error);
 }

@@ -14,12 +14,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/audio/SoundFile.h"
 #include "support/AssetManifest.h"
 #include "support/GameFileNames.h"
 #include "support/Loudness.h"
@@ -196,6 +199,21 @@ TEST_P(ShortSound, StartsAtOnceAndFadesOut) {
 
 INSTANTIATE_TEST_SUITE_P(Manifest, EverySound, ::testing::ValuesIn(ReadManifest()), RowName);
 INSTANTIATE_TEST_SUITE_P(Manifest, ShortSound, ::testing::ValuesIn(RowsWhere(false)), RowName);
+
+// The loader's check of a sound's frames against what the encoder really writes: every game
+// sound passes whole, and half of each is found cut short.
+TEST_F(SoundFiles, EverySoundIsWholeAndHalfOfItIsFoundCutShort) {
+  const std::vector<SoundRow> rows = ReadManifest();
+  ASSERT_FALSE(rows.empty());
+  for (const SoundRow& row : rows) {
+    std::string problem;
+    const std::optional<std::string> bytes = engine::readSoundFile((kAssets / row.name).string(), problem);
+    ASSERT_TRUE(bytes) << row.name << ": " << problem;
+    const std::span<const uint8_t> all(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+    EXPECT_FALSE(engine::soundFramesWhole(all.first(all.size() / 2), problem)) << row.name;
+    EXPECT_NE(problem.find("cut short"), std::string::npos) << row.name << ": " << problem;
+  }
+}
 
 // An unreadable table would leave the checks above with nothing to check.
 TEST_F(SoundFiles, ManifestReadsWithOneLoopingMusic) {

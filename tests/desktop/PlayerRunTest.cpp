@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include <unistd.h>
+
 #include "support/TestImages.h"
 
 namespace {
@@ -209,6 +211,39 @@ TEST_F(PlayerRun, ExitCodesMeanSomething) {
   EXPECT_TRUE(std::filesystem::is_directory(fresh));
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "p.png")) << "no half picture is left on a full disk";
+}
+
+// A folder on the way that cannot be entered: the start-up's look at the folders fails for
+// want of permission (and used to throw out of main). Root enters any folder, so as root the
+// player runs as the unprivileged "nobody".
+TEST_F(PlayerRun, AFolderThatCannotBeEnteredIsExitOneWithALineSayingSo) {
+  const std::filesystem::path locked = dir.path() / "locked";
+  std::filesystem::create_directories(locked / "assets");
+  std::filesystem::create_directories(locked / "data");
+  std::string asUser;
+  if (::geteuid() == 0) {
+    if (std::system("command -v setpriv >/dev/null 2>&1") != 0) GTEST_SKIP() << "root, and no setpriv to drop it";
+    asUser = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+  } else {
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+  }
+  const std::string assets = " --assets " MAKEOVER_ASSET_DIR;
+  const ExitCase cases[] = {
+      {"--data-dir", "--headless --frames 5" + assets + " --data-dir " + (locked / "data").string(), 1, "--data-dir '"},
+      {"a new --data-dir", "--headless --frames 5" + assets + " --data-dir " + (locked / "new" / "data").string(), 1,
+       "--data-dir '"},
+      {"--assets", "--headless --frames 5 --assets " + (locked / "assets").string() + " --data-dir /tmp", 1,
+       "--assets '"},
+  };
+  for (const ExitCase& c : cases) {
+    const PlayerOutcome run = runPlayerShowing(c.args, asUser);
+    EXPECT_EQ(run.code, c.code) << c.label << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.label << "\n" << run.output;
+    EXPECT_NE(run.output.find("cannot be reached: Permission denied"), std::string::npos) << c.label << "\n"
+                                                                                          << run.output;
+    EXPECT_EQ(run.output.find("does not exist"), std::string::npos) << c.label << "\n" << run.output;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/particles/ParticleCache.h"
 #include "engine/render/ImageHeader.h"
 #include "engine/scene/Scene.h"
@@ -71,6 +72,52 @@ void writeJpegClaiming(const fs::path& file, uint32_t w, uint32_t h) {
   putBigEndian(bytes, sof + 5, h, 2);
   putBigEndian(bytes, sof + 7, w, 2);
   writeBytes(file, bytes);
+}
+
+// A real 64 x 64 JPEG of noise, so its scan data is most of the file.
+std::string noisyJpeg(const fs::path& file) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB24);
+  auto* pixels = static_cast<uint8_t*>(s->pixels);
+  uint32_t seed = 12345;
+  for (int i = 0; i < s->pitch * s->h; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    pixels[i] = static_cast<uint8_t>(seed >> 24);
+  }
+  IMG_SaveJPG(s, file.string().c_str(), 90);
+  SDL_FreeSurface(s);
+  return readAll(file);
+}
+
+// Silent MPEG-1 layer III frames (128 kbit/s, 44.1 kHz, mono: 417 bytes each) after an Info
+// frame that counts them, as the encoder writes it.
+std::string silentMp3(uint32_t frames) {
+  auto frame = [] {
+    std::string f(417, '\0');
+    f[0] = '\xFF';
+    f[1] = '\xFB';
+    f[2] = '\x90';
+    f[3] = '\xC4';
+    return f;
+  };
+  std::string info = frame();
+  info.replace(21, 4, "Info");
+  putBigEndian(info, 25, 1, 4);  // the frame count is given
+  putBigEndian(info, 29, frames, 4);
+  std::string bytes = info;
+  for (uint32_t i = 0; i < frames; ++i) bytes += frame();
+  return bytes;
+}
+
+// 16-bit mono PCM at 22,050 Hz whose data chunk claims `claimed` bytes and holds `held`.
+std::string pcmWav(uint32_t claimed, uint32_t held) {
+  std::string b = "RIFF____WAVEfmt ";
+  b += std::string("\x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xAC\0\0\x02\0\x10\0", 20);
+  b += "data";
+  for (int i = 0; i < 4; ++i) b += static_cast<char>(claimed >> (8 * i));
+  b += std::string(held, '\0');
+  const auto riff = static_cast<uint32_t>(b.size() - 8);
+  for (int i = 0; i < 4; ++i) b[4 + static_cast<std::size_t>(i)] = static_cast<char>(riff >> (8 * i));
+  return b;
 }
 
 // The offset of the first chunk of `type` in a PNG's bytes (its length field).
@@ -284,6 +331,107 @@ TEST_F(HostileFiles, SoundsThatArePipesEndlessOrHugeAreRefusedWithOneLine) {
       EXPECT_EQ(log.count(s.why), log.lines().size()) << s.name;
     }
   }
+}
+
+// Half of a JPEG decodes without a word, its missing rows flat grey, in the game and in the
+// saved snapshot alike; half of a sound plays its half. Each is named as it is loaded and
+// shows the stand-in or plays nothing, before a window and in one, with a sound device and
+// without. The stand-in rather than the decoded half: the decoder tells nobody where its
+// rows stop, and a checker is what every other damaged image shows.
+TEST_F(HostileFiles, AnImageOrSoundCutShortIsNamedWhereItIsLoaded) {
+  const std::string jpeg = noisyJpeg(asset("whole.jpg"));
+  writeBytes(asset("half.jpg"), jpeg.substr(0, jpeg.size() / 2));
+  writeBytes(asset("nearly.jpg"), jpeg.substr(0, jpeg.size() - 2));
+  for (const bool drawing : {false, true}) {
+    makeStage(drawing ? createOffscreenWindow : createNullWindow);
+    LogCapture log;
+    EXPECT_FALSE(stage->textures().get("whole.jpg")->isStandIn());
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+    for (const char* name : {"half.jpg", "nearly.jpg"}) {
+      LogCapture cut;
+      EXPECT_TRUE(stage->textures().get(name)->isStandIn()) << name;
+      ASSERT_EQ(cut.lines().size(), 1u) << name;
+      EXPECT_EQ(cut.count(std::string("'") + name + "'"), 1u) << cut.lines()[0];
+      EXPECT_EQ(cut.count("JPEG is cut short"), 1u) << cut.lines()[0];
+    }
+  }
+
+  const std::string mp3 = silentMp3(40);
+  writeBytes(asset("whole.mp3"), mp3);
+  writeBytes(asset("half.mp3"), mp3.substr(0, mp3.size() / 2));
+  writeBytes(asset("half-music.mp3"), mp3.substr(0, mp3.size() / 2));
+  writeBytes(asset("frames-missing.mp3"), mp3.substr(0, 417 * 21));  // cut where a frame ends
+  writeBytes(asset("whole.wav"), pcmWav(4000, 4000));
+  writeBytes(asset("half.wav"), pcmWav(4000, 2000));
+  const std::pair<const char*, const char*> cutSounds[] = {
+      {"half.mp3", "MP3 is cut short: frame 21 needs 417 bytes, 208 are left"},
+      {"frames-missing.mp3", "MP3 is cut short: 20 of its 40 frames are there"},
+      {"half.wav", "WAV is cut short: its data claims 4000 bytes, 2000 are there"},
+  };
+  for (const bool device : {true, false}) {
+    AudioPlayer audio(stage->files(), device ? createDeviceAudioOutput() : createSilentAudioOutput());
+    ASSERT_EQ(audio.hasDevice(), device);
+    const char* where = device ? " (mixer)" : " (silent)";
+    {
+      LogCapture log;
+      audio.playEffect("whole.mp3");
+      audio.playEffect("whole.wav");
+      audio.playBackgroundMusic("whole.mp3");
+      EXPECT_TRUE(log.lines().empty()) << log.lines()[0] << where;
+      EXPECT_TRUE(audio.isBackgroundMusicPlaying()) << where;
+    }
+    for (const auto& [name, why] : cutSounds) {
+      LogCapture log;
+      audio.playEffect(name);
+      audio.playEffect(name);
+      EXPECT_EQ(log.lines().size(), 1u) << name << where;
+      EXPECT_EQ(log.count(std::string("'") + name + "'"), 1u) << name << where;
+      EXPECT_EQ(log.count(why), 1u) << (log.lines().empty() ? "no line" : log.lines()[0]) << where;
+    }
+    LogCapture log;
+    audio.playBackgroundMusic("half-music.mp3");
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying()) << where;
+    EXPECT_EQ(log.count("'half-music.mp3'"), 1u) << where;
+  }
+}
+
+// Every screen loads its images and particle files afresh (the caches are purged at each
+// switch): a damaged file four screens share is still one line, until the next launch.
+TEST_F(HostileFiles, AFileSharedBySeveralScreensIsNamedOncePerLaunch) {
+  writeBytes(asset("shared.png"), "no picture at all");
+  writeBytes(asset("shared.plist"), "just some words");
+  for (int launch = 0; launch < 2; ++launch) {
+    makeStage(createOffscreenWindow);
+    LogCapture log;
+    for (int screen = 0; screen < 4; ++screen) {
+      EXPECT_TRUE(stage->textures().get("shared.png")->isStandIn());
+      stage->particles().get("shared.plist");
+      stage->purgeTextureCache();
+    }
+    EXPECT_EQ(log.count("shared.png"), 1u) << "launch " << launch;
+    EXPECT_EQ(log.count("shared.plist"), 1u) << "launch " << launch;
+  }
+}
+
+// A sound file after the frames: a tag, or bytes the walk cannot follow, which the decoder
+// skips; neither is taken for a cut.
+TEST(SoundFrames, WhatMayFollowOrSitBetweenFramesIsNoCut) {
+  const std::string mp3 = silentMp3(4);
+  const auto whole = [](const std::string& bytes) {
+    std::string problem;
+    return soundFramesWhole({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, problem);
+  };
+  std::string id3(10, '\0');
+  id3.replace(0, 3, "ID3");
+  id3[3] = 3;
+  id3[9] = 20;
+  EXPECT_TRUE(whole(mp3));
+  EXPECT_TRUE(whole(mp3 + "TAG" + std::string(125, ' '))) << "an ID3v1 tag at the end";
+  EXPECT_TRUE(whole(id3 + std::string(20, '\0') + mp3)) << "an ID3v2 tag before";
+  EXPECT_TRUE(whole(mp3.substr(0, 417 * 2) + "junk" + mp3.substr(417 * 2))) << "the decoder resyncs";
+  EXPECT_TRUE(whole("OggS and the rest")) << "other formats are the decoder's";
+  EXPECT_FALSE(whole(id3 + std::string(5, '\0'))) << "cut inside the ID3 tag";
+  EXPECT_FALSE(whole(mp3 + "\xFF\xFB")) << "cut inside a frame header";
 }
 
 TEST(ImageHeaders, JpegMarkersBeforeTheFrameAreWalkedAsTheDecoderWalksThem) {

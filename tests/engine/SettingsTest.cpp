@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/LogQuote.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Settings.h"
 #include "support/FullDisk.h"
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 // each fault is named in one line.
 struct FaultyEntries {
   const char* label;
-  const char* body;
+  std::string body;
   bool soundOn;                    // what "SoundOn" reads afterwards
   std::vector<std::string> lines;  // the log lines, after the file's name
 };
@@ -124,14 +125,37 @@ TEST(Settings, EachFaultOfAFileIsNamedAndGoodEntriesAreKept) {
        R"(<bool key="SoundOn" value="true"/><bool key="A" value="yes"/>)",
        true,
        {"entry 2 ('A'): value 'yes' is not true or false; ignored"}},
-      {"another type", R"(<int key="SoundOn" value="1"/>)", false, {"entry 1 ('SoundOn'): <int> is not a <bool>; ignored"}},
-      {"no key", R"(<bool value="true"/><bool key="" value="true"/>)", false,
+      {"another type",
+       R"(<int key="SoundOn" value="1"/>)",
+       false,
+       {"entry 1 ('SoundOn'): <int> is not a <bool>; ignored"}},
+      {"no key",
+       R"(<bool value="true"/><bool key="" value="true"/>)",
+       false,
        {"entry 1: has no key; ignored", "entry 2: has no key; ignored"}},
       {"no value", R"(<bool key="SoundOn"/>)", false, {"entry 1 ('SoundOn'): has no value; ignored"}},
       {"duplicate",
        R"(<bool key="SoundOn" value="true"/><bool key="SoundOn" value="false"/>)",
        true,
        {"entry 2 ('SoundOn'): the key is given again; the first one is kept"}},
+      // Kept, such a key would be written back and the file would be no XML other tools read.
+      {"key of no UTF-8",
+       "<bool key=\"Sound\xFF\xC0On\" value=\"true\"/><bool key=\"SoundOn\" value=\"true\"/>",
+       true,
+       {"entry 1 ('Sound\\xFF\\xC0On'): the key is no UTF-8 text an XML file can hold; ignored"}},
+      {"key with a character reference XML forbids",
+       R"(<bool key="A&#1;B" value="true"/>)",
+       false,
+       {"entry 1 ('A\\x01B'): the key is no UTF-8 text an XML file can hold; ignored"}},
+      // The line quotes what it needs to, and says how much there was.
+      {"a value of 60,000 letters",
+       R"(<bool key="SoundOn" value=")" + std::string(60000, 'y') + R"("/>)",
+       false,
+       {"entry 1 ('SoundOn'): value '" + std::string(64, 'y') + "...' (60000 bytes) is not true or false; ignored"}},
+      {"an element of 60,000 letters",
+       "<" + std::string(60000, 'b') + "/>",
+       false,
+       {"entry 1: element '" + std::string(64, 'b') + "...' (60000 bytes) is not a <bool>; ignored"}},
   };
   for (const FaultyEntries& c : cases) {
     TempDir dir;
@@ -144,6 +168,35 @@ TEST(Settings, EachFaultOfAFileIsNamedAndGoodEntriesAreKept) {
     for (const std::string& line : c.lines) expected.push_back("settings: '" + path + "': " + line);
     EXPECT_EQ(log.lines(), expected) << c.label;
   }
+}
+
+// Whatever a file held and whatever key the game asks for, what is written back is
+// well-formed XML in UTF-8 that reads back without a fault.
+TEST(Settings, WhatIsWrittenStaysWellFormedXml) {
+  TempDir dir;
+  const std::string path = (dir.path() / Settings::kFileName).string();
+  writeBytes(path, "<settings><bool key=\"\xFF\xFE\" value=\"true\"/><bool key=\"Kept\" value=\"true\"/></settings>");
+  LogCapture log;
+  Settings settings(path);
+  for (const std::string& key :
+       {std::string("\xC3\x28"), std::string("\xED\xA0\x80"), std::string("tab\there"), std::string("\xEF\xBF\xBF")}) {
+    settings.setBool(key, true);
+    EXPECT_FALSE(settings.getBool(key)) << "refused, not stored";
+  }
+  EXPECT_EQ(log.count("settings: refused key"), 4u);
+  settings.setBool("SoundOn", true);
+  settings.setBool("Caf\xC3\xA9", true);
+  ASSERT_TRUE(settings.flush());
+
+  const std::string written = readText(path);
+  EXPECT_TRUE(isValidUtf8(written)) << written;
+  EXPECT_EQ(written.find("&#"), std::string::npos) << written;
+  LogCapture reread;
+  Settings again(path);
+  EXPECT_TRUE(reread.lines().empty()) << reread.lines()[0];
+  EXPECT_TRUE(again.getBool("SoundOn"));
+  EXPECT_TRUE(again.getBool("Kept"));
+  EXPECT_TRUE(again.getBool("Caf\xC3\xA9"));
 }
 
 TEST(Settings, ASecondRootElementIsNamedAndTheFirstIsRead) {

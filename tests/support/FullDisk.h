@@ -1,5 +1,6 @@
 // FullDisk: for its lifetime, writes into regular files fail as on a full disk (EFBIG), for
-// root too, which ignores a read-only folder. Files can still be created, only not grow.
+// root too, which ignores a read-only folder. Files can still be created, and grow only to
+// `roomBytes`: a disk that fills in the middle of a file.
 #pragma once
 
 #include <sys/resource.h>
@@ -10,11 +11,11 @@ namespace testing_support {
 
 class FullDisk {
  public:
-  FullDisk() {
+  explicit FullDisk(rlim_t roomBytes = 0) {
     ::getrlimit(RLIMIT_FSIZE, &previous_);
     previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
     rlimit none = previous_;
-    none.rlim_cur = 0;
+    none.rlim_cur = roomBytes;
     ::setrlimit(RLIMIT_FSIZE, &none);
   }
   ~FullDisk() {

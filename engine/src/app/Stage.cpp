@@ -30,6 +30,7 @@ Stage::Stage(StageOptions options) : options_(std::move(options)) {
     options_.height = 1136;
   }
   if (!options_.windowFactory) options_.windowFactory = createNullWindow;
+  beginLaunchNaming();
 }
 
 Stage::~Stage() {

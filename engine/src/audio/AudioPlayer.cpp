@@ -1,7 +1,5 @@
 #include "engine/audio/AudioPlayer.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
@@ -9,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Stage.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/core/Log.h"
-#include "engine/files/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -32,18 +30,22 @@ class SilentOutput : public AudioOutput {
   int effectsAudible() const override { return 0; }
 
  private:
+  // The file is read and its frames checked as the mixer's loading does, so a damaged sound
+  // is named headless too; a good one is read once.
   bool check(const std::string& path, const std::string& name) {
+    if (good_.count(path) != 0) return true;
     std::string problem;
-    const int fd = openRegularFile(path, kMaxSoundFileBytes, problem);
-    if (fd >= 0) {
-      ::close(fd);
+    if (readSoundFile(path, problem)) {
+      if (good_.size() < kRememberedFiles) good_.insert(path);
       return true;
     }
-    if (reported_.size() < 256 && reported_.insert(name).second) {
+    if (reported_.size() < kRememberedFiles && reported_.insert(name).second) {
       logWarning(kTag, "cannot play '" + name + "' (" + path + "): " + problem);
     }
     return false;
   }
+  static constexpr std::size_t kRememberedFiles = 256;
+  std::unordered_set<std::string> good_;
   std::unordered_set<std::string> reported_;
 };
 

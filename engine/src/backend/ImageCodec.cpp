@@ -40,6 +40,7 @@ std::optional<ImageFile> readImageFile(const std::string& path, std::string& pro
   const auto header = readImageHeader(bytesOf(file), problem);
   if (!header || !imageSizeAllowed(*header, problem)) return std::nullopt;
   if (header->format == ImageFormat::Png && !pngChunksIntact(bytesOf(file), problem)) return std::nullopt;
+  if (header->format == ImageFormat::Jpeg && !jpegEndsWhole(bytesOf(file), problem)) return std::nullopt;
   file.header = *header;
   return file;
 }

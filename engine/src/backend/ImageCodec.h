@@ -24,7 +24,8 @@ struct ImageFile {
 
 // Every guard a hostile file needs, all before a pixel is decoded: a regular file only, at
 // most kMaxImageFileBytes, a PNG or JPEG by its signature (whatever its name says), a size its
-// header claims within kMaxImageSide and kMaxImagePixels, and a PNG's chunks whole.
+// header claims within kMaxImageSide and kMaxImagePixels, a PNG's chunks whole and a JPEG's
+// data ending in its end marker.
 // Nothing, with `problem`, when refused.
 std::optional<ImageFile> readImageFile(const std::string& path, std::string& problem);
 

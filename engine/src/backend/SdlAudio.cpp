@@ -3,19 +3,18 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "backend/SdlAudio.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/core/Log.h"
-#include "engine/files/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -29,21 +28,14 @@ constexpr std::size_t kReportedLimit = 256;
 // Read by whichever thread opens the next mixer output.
 std::atomic<bool> gMixerOpen{false};
 
-// The mixer reads what it is given to the end: only a bounded regular file reaches it.
-SDL_RWops* openSoundFile(const std::string& path, std::string& problem) {
-  const int fd = openRegularFile(path, kMaxSoundFileBytes, problem);
-  if (fd < 0) return nullptr;
-  std::FILE* file = ::fdopen(fd, "rb");
-  if (!file) {
-    ::close(fd);
-    problem = "cannot open";
-    return nullptr;
-  }
-  SDL_RWops* rw = SDL_RWFromFP(file, SDL_TRUE);
-  if (!rw) {
-    std::fclose(file);
-    problem = std::string("cannot open (") + SDL_GetError() + ")";
-  }
+// The mixer reads what it is given to the end: only a bounded regular file whose frames are
+// whole reaches it, from memory that `bytes` holds for as long as the mixer reads it.
+SDL_RWops* openSoundFile(const std::string& path, std::string& bytes, std::string& problem) {
+  std::optional<std::string> file = readSoundFile(path, problem);
+  if (!file) return nullptr;
+  bytes = std::move(*file);
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) problem = std::string("cannot open (") + SDL_GetError() + ")";
   return rw;
 }
 
@@ -72,7 +64,7 @@ class MixerOutput : public AudioOutput {
     musicHeld_ = false;
     if (failedMusic_.count(path) != 0) return false;  // reported once already
     std::string problem;
-    SDL_RWops* file = openSoundFile(path, problem);
+    SDL_RWops* file = openSoundFile(path, musicBytes_, problem);
     music_ = file ? Mix_LoadMUS_RW(file, 1) : nullptr;
     if (!music_) {
       if (file) problem = Mix_GetError();
@@ -180,7 +172,8 @@ class MixerOutput : public AudioOutput {
     }
     if (failed_.count(path) != 0) return nullptr;  // reported once already
     std::string problem;
-    SDL_RWops* file = openSoundFile(path, problem);
+    std::string bytes;  // decoded whole by the load: not needed after it
+    SDL_RWops* file = openSoundFile(path, bytes, problem);
     Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
     if (!chunk) {
       if (file) problem = Mix_GetError();
@@ -213,6 +206,7 @@ class MixerOutput : public AudioOutput {
   }
 
   Mix_Music* music_ = nullptr;
+  std::string musicBytes_;  // streamed from by music_: freed only after it
   std::unordered_map<std::string, CachedEffect> effects_;
   std::unordered_set<std::string> failed_;
   std::unordered_set<std::string> failedMusic_;

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -21,6 +23,29 @@ LogSink& currentSink() {
 LogLevel& minimumLevel() {
   static LogLevel level = initialLevel();
   return level;
+}
+
+// Bounded: past this many damaged files a repeated line is better than an ever-growing set.
+constexpr std::size_t kRememberedSubjects = 1024;
+
+// Files may be loaded from the audio threads too.
+struct NamedSubjects {
+  std::mutex guard;
+  std::set<std::string, std::less<>> names;
+};
+
+NamedSubjects& namedSubjects() {
+  static NamedSubjects named;
+  return named;
+}
+
+// True the first time `subject` is asked about in this launch.
+bool firstMention(std::string_view subject) {
+  NamedSubjects& named = namedSubjects();
+  const std::lock_guard<std::mutex> lock(named.guard);
+  if (named.names.find(subject) != named.names.end()) return false;
+  if (named.names.size() < kRememberedSubjects) named.names.emplace(subject);
+  return true;
 }
 
 }  // namespace
@@ -53,6 +78,17 @@ void log(LogLevel level, std::string_view tag, std::string_view message) {
   std::fprintf(stderr, "[%.*s] %.*s: %.*s\n", static_cast<int>(logLevelName(level).size()),
                logLevelName(level).data(), static_cast<int>(tag.size()), tag.data(),
                static_cast<int>(message.size()), message.data());
+}
+
+void beginLaunchNaming() {
+  NamedSubjects& named = namedSubjects();
+  const std::lock_guard<std::mutex> lock(named.guard);
+  named.names.clear();
+}
+
+void logOncePerLaunch(LogLevel level, std::string_view tag, std::string_view subject, std::string_view message) {
+  if (level < minimumLevel()) return;
+  if (firstMention(subject)) log(level, tag, message);
 }
 
 }  // namespace engine

@@ -54,7 +54,9 @@ Ptr<ParticleDefinition> loadParticleDefinition(const std::string& file) {
     }
   }
   if (!read.problems.empty()) {
-    logWarning(kTag, "'" + file + "': " + joinProblems(read.problems) + (read.usable ? "" : "; it shows nothing"));
+    // Once per launch: each screen loads its particle files afresh.
+    logOncePerLaunch(LogLevel::Warning, kTag, path ? *path : file,
+                     "'" + file + "': " + joinProblems(read.problems) + (read.usable ? "" : "; it shows nothing"));
   }
   return Ptr<ParticleDefinition>(make<ParticleDefinition>(file, std::move(d), texture));
 }

@@ -66,7 +66,39 @@ std::optional<ImageHeader> jpegHeader(std::span<const uint8_t> b, std::string& p
   return std::nullopt;
 }
 
+// Where the first scan's data begins, walking the segments as jpegHeader() does; 0 if none.
+std::size_t firstScanData(std::span<const uint8_t> b) {
+  std::size_t at = 2;
+  while (at + 4 <= b.size() && b[at] == 0xFF) {
+    const uint8_t marker = b[at + 1];
+    if (marker == 0xFF || standsAlone(marker)) {
+      at += marker == 0xFF ? 1 : 2;
+      continue;
+    }
+    const std::size_t length = bigEndian(b, at + 2, 2);
+    if (length < 2) return 0;
+    if (marker == 0xDA) return at + 2 + length;
+    at += 2 + length;
+  }
+  return 0;
+}
+
 }  // namespace
+
+bool jpegEndsWhole(std::span<const uint8_t> bytes, std::string& problem) {
+  // In scan data a 0xFF byte is always followed by 0x00 or a restart marker, and a thumbnail's
+  // own end marker sits in a segment before the scan: the first FF D9 past the scan's start is
+  // the image's end.
+  static constexpr std::array<uint8_t, 2> kEnd = {0xFF, 0xD9};
+  const std::size_t scan = firstScanData(bytes);
+  if (scan != 0 && scan <= bytes.size() &&
+      std::search(bytes.begin() + static_cast<std::ptrdiff_t>(scan), bytes.end(), kEnd.begin(), kEnd.end()) !=
+          bytes.end()) {
+    return true;
+  }
+  problem = "JPEG is cut short: its data has no end";
+  return false;
+}
 
 std::optional<ImageHeader> readImageHeader(std::span<const uint8_t> bytes, std::string& problem) {
   if (isPng(bytes)) return pngHeader(bytes, problem);

@@ -23,7 +23,9 @@ Image standInImage() {
 }
 
 void logStandIn(const std::string& file, const std::string& path, const std::string& problem) {
-  logWarning("textures", "cannot load image '" + file + "' (" + path + "): " + problem + "; showing a stand-in");
+  // Each screen loads its images afresh; a damaged one they share is still one line.
+  logOncePerLaunch(LogLevel::Warning, "textures", path,
+                   "cannot load image '" + file + "' (" + path + "): " + problem + "; showing a stand-in");
 }
 
 }  // namespace engine

@@ -86,14 +86,58 @@ bool writeWholeFile(const std::string& path, std::string_view bytes, std::string
     error = "cannot create '" + path + "': " + errnoText();
     return false;
   }
-  const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  const bool flushed = std::fflush(f) == 0;
-  const bool closed = std::fclose(f) == 0;
+  // The first failure is the cause; the flush and close after it fail as a consequence and
+  // may give another reason (an input/output error where the disk was full).
+  int firstError = 0;
+  const auto note = [&](bool ok) {
+    if (!ok && firstError == 0) firstError = errno != 0 ? errno : EIO;
+    return ok;
+  };
+  errno = 0;
+  const bool wrote = note(std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size());
+  const bool flushed = note(std::fflush(f) == 0);
+  const bool closed = note(std::fclose(f) == 0);
   if (!(wrote && flushed && closed)) {
-    error = "cannot write '" + path + "': " + errnoText();
+    error = "cannot write '" + path + "': " + std::strerror(firstError);
     return false;
   }
   return true;
+}
+
+std::optional<std::string> writeNewFile(const std::function<std::optional<std::string>(unsigned attempt)>& candidate,
+                                        const std::function<bool(const std::string& path)>& write, std::string& error) {
+  const std::optional<std::string> first = candidate(0);
+  if (!first) {
+    error = "no name to write under";
+    return std::nullopt;
+  }
+  sweepStaleTemporariesFor(*first);
+  const std::string temporary = reserveTemporaryFor(*first, error);
+  if (temporary.empty()) return std::nullopt;
+  std::error_code ec;
+  if (!write(temporary) || !syncFile(temporary, error)) {
+    if (error.empty()) error = "cannot write '" + temporary + "'";
+    fs::remove(temporary, ec);
+    return std::nullopt;
+  }
+  // A link never replaces a file that has the name already, where a rename would.
+  std::optional<std::string> taken;
+  for (unsigned attempt = 0; !taken; ++attempt) {
+    const std::optional<std::string> name = attempt == 0 ? first : candidate(attempt);
+    if (!name) {
+      error = "'" + *first + "' and the " + std::to_string(attempt - 1) + " names after it are all taken";
+      break;
+    }
+    if (::link(temporary.c_str(), name->c_str()) == 0) {
+      taken = name;
+    } else if (errno != EEXIST) {
+      error = "cannot name '" + temporary + "' '" + *name + "': " + errnoText();
+      break;
+    }
+  }
+  fs::remove(temporary, ec);
+  if (taken) syncFolderOf(*taken);
+  return taken;
 }
 
 bool replaceFileWith(const std::string& target, std::string_view bytes, std::string& error) {

@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogQuote.h"
 #include "engine/storage/AtomicFile.h"
 #include "storage/SettingsReader.h"
 
@@ -91,6 +92,10 @@ bool Settings::getBool(const std::string& key) const {
 }
 
 void Settings::setBool(const std::string& key, bool value) {
+  if (!isStorableKey(key)) {
+    logWarning(kTag, "refused key " + logQuote(key) + ": it is no UTF-8 text an XML file can hold");
+    return;
+  }
   const auto it = values_.find(key);
   if (it != values_.end() && it->second == value) return;
   values_[key] = value;

@@ -2,26 +2,47 @@
 
 #include <pugixml.hpp>
 
+#include "engine/core/LogQuote.h"
+
 namespace engine {
 namespace {
+
+// U+FFFE and U+FFFF are well-formed UTF-8 but no XML characters.
+bool hasNonCharacter(std::string_view text) {
+  return text.find("\xEF\xBF\xBE") != std::string_view::npos || text.find("\xEF\xBF\xBF") != std::string_view::npos;
+}
+
+bool hasControlCharacter(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20) return true;
+  }
+  return false;
+}
+
+// "<name>", as a quote when the name is long (a file may hold an element of 60,000 letters).
+std::string shownElement(std::string_view name) {
+  if (name.size() <= kMaxQuotedBytes) return std::string("<").append(name).append(">");
+  return std::string("element ").append(logQuote(name));
+}
 
 std::string describe(const pugi::xml_node& entry, int number) {
   std::string text = "entry " + std::to_string(number);
   if (const pugi::xml_attribute key = entry.attribute("key"); key && key.value()[0] != '\0') {
-    text += std::string(" ('") + key.value() + "')";
+    text.append(" (").append(logQuote(key.value())).append(")");
   }
   return text;
 }
 
 // Empty when the entry is good, else what is wrong with it.
 std::string entryProblem(const pugi::xml_node& entry) {
-  if (std::string_view(entry.name()) != "bool") return std::string("<") + entry.name() + "> is not a <bool>";
+  if (std::string_view(entry.name()) != "bool") return shownElement(entry.name()) + " is not a <bool>";
   const pugi::xml_attribute key = entry.attribute("key");
   if (!key || key.value()[0] == '\0') return "has no key";
+  if (!isStorableKey(key.value())) return "the key is no UTF-8 text an XML file can hold";
   const pugi::xml_attribute value = entry.attribute("value");
   if (!value) return "has no value";
   const std::string_view v = value.value();
-  if (v != "true" && v != "false") return "value '" + std::string(v) + "' is not true or false";
+  if (v != "true" && v != "false") return std::string("value ").append(logQuote(v)).append(" is not true or false");
   return "";
 }
 
@@ -45,6 +66,10 @@ void readEntries(const pugi::xml_node& root, SettingsRead& read) {
 
 }  // namespace
 
+bool isStorableKey(std::string_view key) {
+  return isValidUtf8(key) && !hasControlCharacter(key) && !hasNonCharacter(key);
+}
+
 SettingsRead readSettingsText(std::string_view text) {
   SettingsRead read;
   pugi::xml_document doc;
@@ -63,7 +88,8 @@ SettingsRead readSettingsText(std::string_view text) {
   }
   for (pugi::xml_node top = root.next_sibling(); top; top = top.next_sibling()) {
     if (top.type() == pugi::node_element) {
-      read.problems.push_back(std::string("a second root element <") + top.name() + "> follows; ignored");
+      read.problems.push_back(
+          std::string("a second root element ").append(shownElement(top.name())).append(" follows; ignored"));
     }
   }
   readEntries(root, read);

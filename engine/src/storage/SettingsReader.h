@@ -17,8 +17,14 @@ struct SettingsRead {
   bool unusable = false;
 };
 
+// True when `key` can stand in the file as it is: UTF-8 text of characters XML allows, with
+// no control characters (a tab or a line break would come back as a space). Any other key
+// would leave a file that XML readers refuse.
+bool isStorableKey(std::string_view key);
+
 // Reads <settings><bool key="K" value="true|false"/>...</settings>. Other entries, repeated
-// keys and anything after the first root element are reported and skipped.
+// keys, keys that are not storable and anything after the first root element are reported
+// and skipped.
 SettingsRead readSettingsText(std::string_view text);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "storage/TemporaryFiles.h"
 
+#include "engine/storage/AtomicFile.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <mutex>
 #include <random>
+#include <set>
 
 namespace engine {
 namespace {
@@ -46,6 +49,17 @@ std::string uniqueName(const fs::path& target) {
   char random[17];
   std::snprintf(random, sizeof random, "%016llx", draw);
   return prefixFor(target) + ourTag() + std::to_string(++counter) + "-" + random + ".tmp";
+}
+
+// The target's file name of a temporary's (".picture-3.png.123-4-00ff.tmp" gives
+// "picture-3.png"), or "" for any other name. The tag after the last dot holds no dot.
+std::string targetOfTemporary(const std::string& name) {
+  constexpr std::string_view kSuffix = ".tmp";
+  if (name.size() <= 1 + kSuffix.size() || name.front() != '.' || !name.ends_with(kSuffix)) return "";
+  const std::string stem = name.substr(1, name.size() - 1 - kSuffix.size());
+  const auto dot = stem.rfind('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == stem.size()) return "";
+  return stem.substr(0, dot);
 }
 
 bool isOlderThan(const fs::path& file, std::chrono::minutes age) {
@@ -94,6 +108,16 @@ void sweepStaleTemporariesFor(const std::string& target) {
     std::error_code ec;
     fs::remove(path, ec);
   }
+}
+
+void sweepStaleTemporariesIn(const std::string& folder, const std::function<bool(std::string_view)>& isTarget) {
+  std::set<std::string> targets;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string target = targetOfTemporary(it->path().filename().string());
+    if (!target.empty() && isTarget(target)) targets.insert(target);
+  }
+  for (const std::string& target : targets) sweepStaleTemporariesFor((fs::path(folder) / target).string());
 }
 
 }  // namespace engine

@@ -23,4 +23,7 @@ std::vector<std::string> listTemporariesFor(const std::string& target);
 // kStaleTemporaryAge; a fresher one may be another player's save in flight.
 void sweepStaleTemporariesFor(const std::string& target);
 
+// sweepStaleTemporariesIn(), declared with the other public saves in AtomicFile.h, is
+// defined here: sweepStaleTemporariesFor() for each target it finds.
+
 }  // namespace engine

@@ -24,6 +24,14 @@ inline void logInfo(std::string_view tag, std::string_view message) { log(LogLev
 inline void logWarning(std::string_view tag, std::string_view message) { log(LogLevel::Warning, tag, message); }
 inline void logError(std::string_view tag, std::string_view message) { log(LogLevel::Error, tag, message); }
 
+// log(), but only the first time `subject` (a damaged file's path) is named in this process:
+// a file shared by several screens is loaded again by each of them and would be named by each.
+// A line that is below the level is not counted as said.
+void logOncePerLaunch(LogLevel level, std::string_view tag, std::string_view subject, std::string_view message);
+// A launch begins (the Stage calls it): what an earlier launch in this process named is named
+// again.
+void beginLaunchNaming();
+
 std::string_view logLevelName(LogLevel level);
 
 }  // namespace engine

@@ -29,6 +29,11 @@ struct ImageHeader {
 // bytes that are neither, or whose header is cut short or malformed.
 std::optional<ImageHeader> readImageHeader(std::span<const uint8_t> bytes, std::string& problem);
 
+// True when a JPEG's scan data is followed by its end-of-image marker. A JPEG cut short still
+// decodes, without a word, its missing part flat grey; so a file cut anywhere after its header
+// is refused here (with `problem`), as a PNG cut short is by its chunks.
+bool jpegEndsWhole(std::span<const uint8_t> bytes, std::string& problem);
+
 // False (with `problem`) when a side is zero or over kMaxImageSide, or the pixels over
 // kMaxImagePixels.
 bool imageSizeAllowed(const ImageHeader& header, std::string& problem);

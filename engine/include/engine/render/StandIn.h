@@ -11,7 +11,8 @@ namespace engine {
 // A 16 x 16 magenta and dark grey checker: unmistakable on screen, harmless to everything else.
 Image standInImage();
 
-// The warning naming the image `file` (found at `path`) and why it shows the stand-in.
+// The warning naming the image `file` (found at `path`) and why it shows the stand-in, once
+// per launch however many screens load the file.
 void logStandIn(const std::string& file, const std::string& path, const std::string& problem);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,21 @@ std::vector<std::string> temporaryFilesFor(const std::string& target);
 bool replaceFile(const std::string& target, const std::function<bool(const std::string& path)>& write,
                  std::string& error);
 
+// A new file that replaces nothing, under the first of the names `candidate(0)`,
+// `candidate(1)`, ... that no file has yet (nullopt from `candidate` ends the search). As in
+// replaceFile() `write` fills a temporary file, named after `candidate(0)`, which is synced and
+// then linked under the name: the file appears whole or not at all, and a crash leaves no empty
+// or partial file under any of the names. The name taken, or nullopt with `error`.
+std::optional<std::string> writeNewFile(const std::function<std::optional<std::string>(unsigned attempt)>& candidate,
+                                        const std::function<bool(const std::string& path)>& write, std::string& error);
+
+// Removes the stale leftovers (as replaceFile() does for its target) of every file in
+// `folder` whose name `isTarget` accepts: for files saved under a new name each time.
+void sweepStaleTemporariesIn(const std::string& folder, const std::function<bool(std::string_view name)>& isTarget);
+
 // Creates (or truncates) `path` holding exactly `bytes`. False, with `error`, on any short
-// write or a failed flush or close: a full disk is never taken for a written file.
+// write or a failed flush or close, giving the first of these failures' reasons: a full disk
+// is never taken for a written file.
 bool writeWholeFile(const std::string& path, std::string_view bytes, std::string& error);
 
 // replaceFile() with the bytes given.

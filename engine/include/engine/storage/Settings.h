@@ -17,6 +17,8 @@ class Settings {
   explicit Settings(std::string path);
 
   bool getBool(const std::string& key) const;
+  // A key the file could not hold as well-formed XML (not UTF-8, a control character) is
+  // refused with one line and nothing is stored.
   void setBool(const std::string& key, bool value);
   // Writes the file if anything changed since the last successful flush. False when the
   // values could not be written (they stay in memory and the next flush tries again).
