@@ -2,8 +2,8 @@
 
 #include "app/MakeupGlobals.h"
 #include "engine/app/Stage.h"
-#include "engine/storage/Settings.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Settings.h"
 #include "frame/Reward.h"
 #include "screens/LoadingScreen.h"
 

@@ -26,8 +26,7 @@ void Reward::cancelPraise(ScreenLayer& screen) { screen.stopActionByTag(kPraiseT
 
 const std::vector<std::string>& Reward::spokenFiles() {
   static const std::vector<std::string> kFiles = {
-      "Wow.mp3",      "Awesome.mp3",   "Excellent.mp3", "Execellent.mp3", "Exellent.mp3",
-      "Great.mp3",    "Superb.mp3",    "Welldone.mp3",  "fantastic.mp3",  "fanstatic.mp3",
-      "perfect.mp3",  "thatsGreat.mp3", "correct.mp3"};
+      "Wow.mp3",      "Awesome.mp3",   "Excellent.mp3", "Execellent.mp3", "Exellent.mp3",   "Great.mp3",  "Superb.mp3",
+      "Welldone.mp3", "fantastic.mp3", "fanstatic.mp3", "perfect.mp3",    "thatsGreat.mp3", "correct.mp3"};
   return kFiles;
 }

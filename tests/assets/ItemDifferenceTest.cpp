@@ -217,7 +217,8 @@ class WornFace {
 
 double MeanDifference(const std::vector<Rgb>& a, const std::vector<Rgb>& b) {
   double total = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) total += std::hypot(a[i][0] - b[i][0], a[i][1] - b[i][1], a[i][2] - b[i][2]);
+  for (std::size_t i = 0; i < a.size(); ++i)
+    total += std::hypot(a[i][0] - b[i][0], a[i][1] - b[i][1], a[i][2] - b[i][2]);
   return a.empty() ? 0.0 : total / static_cast<double>(a.size());
 }
 
@@ -251,9 +252,9 @@ TEST(ItemDifference, EveryMakeUpItemLooksDifferentWornOnHerFace) {
 
 // Where the wardrobe hangs the tassel for each dress (window points), sarees then salwar suits.
 constexpr std::array<std::array<double, 2>, 20> kTasselPlaces = {{
-    {256, 611}, {238, 613}, {250, 631}, {244, 613}, {246, 601}, {238, 613}, {262, 595}, {252, 627}, {226, 556},
-    {268, 637}, {284, 643}, {256, 631}, {254, 611}, {286, 625}, {246, 595}, {270, 619}, {272, 637}, {248, 557},
-    {268, 615}, {274, 619},
+    {256, 611}, {238, 613}, {250, 631}, {244, 613}, {246, 601}, {238, 613}, {262, 595},
+    {252, 627}, {226, 556}, {268, 637}, {284, 643}, {256, 631}, {254, 611}, {286, 625},
+    {246, 595}, {270, 619}, {272, 637}, {248, 557}, {268, 615}, {274, 619},
 }};
 
 // How much of the tassel shows on the dress where it hangs: the share of the pixels it covers
@@ -292,7 +293,8 @@ TEST(ItemDifference, EveryTasselShowsOnEveryDress) {
     double least = 1e9;
     std::string where;
     for (std::size_t k = 0; k < kTasselPlaces.size(); ++k) {
-      const std::string name = "dressup_Type" + std::to_string(k < 10 ? 1 : 2) + "_Dress" + std::to_string(k % 10 + 1) + ".png";
+      const std::string name =
+          "dressup_Type" + std::to_string(k < 10 ? 1 : 2) + "_Dress" + std::to_string(k % 10 + 1) + ".png";
       const Surface dress = testing_support::LoadRgba(dir / name);
       ASSERT_TRUE(dress) << name;
       const double showing = TasselShowing(dress.get(), tassel.get(), kTasselPlaces[k]);

@@ -8,8 +8,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -321,8 +321,10 @@ PlayedPraise PlayOverMusic(const Pcm& music, size_t musicStart, const Pcm& word,
       const size_t i = f * ch + c;
       if (i < word.samples.size()) wordPart[i] = word.samples[i];
       if (i < sparkle.samples.size()) sparklePart[i] = sparkle.samples[i];
-      musicPart[i] = static_cast<float>(static_cast<double>(music.samples[((musicStart + f) % music.Frames()) * ch + c]) * gain);
-      const double sum = static_cast<double>(wordPart[i]) + static_cast<double>(musicPart[i]) + static_cast<double>(sparklePart[i]);
+      musicPart[i] =
+          static_cast<float>(static_cast<double>(music.samples[((musicStart + f) % music.Frames()) * ch + c]) * gain);
+      const double sum =
+          static_cast<double>(wordPart[i]) + static_cast<double>(musicPart[i]) + static_cast<double>(sparklePart[i]);
       played.clipped += std::fabs(sum) >= 32767.0 / 32768.0 ? 1 : 0;
     }
   }
@@ -358,8 +360,8 @@ TEST_F(SoundFiles, PraiseIsHeardClearlyOverTheMusicAsPlayed) {
       sparkleUnder = std::min(sparkleUnder, played.sparkleUnder);
       clipped += played.clipped;
     }
-    std::printf("%-15s over the music %+.1f LU (undipped %+.1f), sparkle %.1f LU under, %d clipped\n",
-                row.name.c_str(), over, undipped, sparkleUnder, clipped);
+    std::printf("%-15s over the music %+.1f LU (undipped %+.1f), sparkle %.1f LU under, %d clipped\n", row.name.c_str(),
+                over, undipped, sparkleUnder, clipped);
     EXPECT_GE(over, 6.0) << row.name << " is only " << over << " LU over the music";
     EXPECT_LE(over, 14.0) << row.name << " is " << over << " LU over the music: a shout";
     EXPECT_GE(sparkleUnder, 6.0) << "the sparkle masks " << row.name;
