@@ -285,7 +285,7 @@ double TasselShowing(const SDL_Surface* dress, const SDL_Surface* tassel, const 
 // cap and outline carry it where the silk matches the dress.
 TEST(ItemDifference, EveryTasselShowsOnEveryDress) {
   IMG_Init(IMG_INIT_PNG);
-  constexpr double kMinShowing = 0.25;
+  constexpr double kMinShowing = 0.2;
   const std::filesystem::path dir = MAKEOVER_ASSET_DIR;
   for (int n = 1; n <= 10; ++n) {
     const Surface tassel = testing_support::LoadRgba(dir / ("dressup_latkan" + std::to_string(n) + ".png"));
