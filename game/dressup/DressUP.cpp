@@ -1,10 +1,32 @@
+// The wardrobe's set-up: every sprite with the folded menu, her blink, the saree thumbnails
+// popping in, the top banner, the twinkles and an interstitial.
 #include "dressup/DressUP.h"
 
-#include "dressup/DressUPCatalogue.h"
+#include "app/SceneManager.h"
 #include "frame/Blink.h"
 #include "platform/InterfaceJNI.h"
 
 using namespace dressup;
+
+// The strip's column and arrows stand in the side panel at design x 559; a page turn keeps
+// the half it showed. The settings menu unfolds downwards in 0.9 s and walks back up in 1.5 s;
+// back returns to the make-up.
+const CatalogueLayout& DressUP::layout() {
+  static const CatalogueLayout kLayout{
+      .pages = {.pageCount = 3, .place = Place::Screen, .lockSeconds = 0.81},
+      .turnResets = TurnResets::TappedArrow,
+      .strip = {.slotCount = 11,
+                .spareImage = "dressup_dress1_Thumb11.png",
+                .column = 559,
+                .place = Place::Panel,
+                .prevArrowY = 995,
+                .nextArrowY = 410,
+                .pageChangeResetsHalf = false},
+      .menu = kDressUPMenu,
+      .back = &SceneManager::OnMakeUp,
+  };
+  return kLayout;
+}
 
 engine::Scene* DressUP::createScene() {
   engine::Scene* scene = engine::Scene::create();
@@ -14,9 +36,8 @@ engine::Scene* DressUP::createScene() {
 
 bool DressUP::setUp() {
   if (!setUpFrame()) return false;
-  addSprites();
+  buildCatalogue<DressUP>(*this, spriteRows(), categories());
   restartBlink(*face, kDressUPBlink);
-  bindNavigation();
   // She starts in saree 10 with the saree thumbnails popping in.
   strip_.chooseCategory(1);
   InterfaceJNI::BannerShow_Header();

@@ -1,7 +1,8 @@
 #include "dressup/DressUPCatalogue.h"
 
+#include <array>
+
 #include "dressup/DressUP.h"
-#include "dressup/DressUPRows.h"
 #include "frame/AssetNames.h"
 
 namespace dressup {
@@ -14,25 +15,6 @@ struct WornException {
   int wornItem;
 };
 constexpr WornException kWornExceptions[] = {{.category = 5, .item = 5, .wornItem = 6}};
-
-// Item n's praise per category, one row per item as the wardrobe's designers listed them;
-// null where an item has none. "Execellent.mp3" and "fanstatic.mp3" are files of their own.
-using PraiseRow = std::array<const char*, kDressCategoryCount>;
-// clang-format off
-constexpr std::array<PraiseRow, kItemsPerCategory> kPraise{{
-    // Saree          Salwar            Hair             Necklace          Earring           Bindi             Tika               Nose ring         Latkan
-    {"Wow.mp3",       nullptr,          "fantastic.mp3", "fantastic.mp3",  "fantastic.mp3",  "Wow.mp3",        "Wow.mp3",         "Awesome.mp3",    "Awesome.mp3"},
-    {"Awesome.mp3",   "Wow.mp3",        "Awesome.mp3",   "Awesome.mp3",    "Great.mp3",      "perfect.mp3",    "perfect.mp3",     "Excellent.mp3",  "fantastic.mp3"},
-    {"fantastic.mp3", nullptr,          nullptr,         nullptr,          nullptr,          nullptr,          "Awesome.mp3",     nullptr,          nullptr},
-    {nullptr,         "Awesome.mp3",    "Wow.mp3",       "correct.mp3",    "perfect.mp3",    "Superb.mp3",     nullptr,           "fanstatic.mp3",  "Great.mp3"},
-    {"Superb.mp3",    nullptr,          "Superb.mp3",    nullptr,          "Excellent.mp3",  "Awesome.mp3",    "Excellent.mp3",   "Superb.mp3",     "Superb.mp3"},
-    {nullptr,         "Execellent.mp3", nullptr,         "Wow.mp3",        nullptr,          nullptr,          "Great.mp3",       "Great.mp3",      nullptr},
-    {"Excellent.mp3", nullptr,          "Excellent.mp3", nullptr,          "Awesome.mp3",    "correct.mp3",    nullptr,           nullptr,          "Awesome.mp3"},
-    {nullptr,         "perfect.mp3",    nullptr,         "Superb.mp3",     nullptr,          "Wow.mp3",        "fantastic.mp3",   "Awesome.mp3",    nullptr},
-    {"Great.mp3",     "Great.mp3",      "Wow.mp3",       nullptr,          "Superb.mp3",     nullptr,          "Wow.mp3",         nullptr,          "Wow.mp3"},
-    {"perfect.mp3",   "Superb.mp3",     "Great.mp3",     "Awesome.mp3",    "Wow.mp3",        "Excellent.mp3",  "thatsGreat.mp3",  "perfect.mp3",    "thatsGreat.mp3"},
-}};
-// clang-format on
 
 // Where the tassel hangs at the waist of each dress, as design points before the figure's 70.
 struct TasselRow {
@@ -54,63 +36,80 @@ constexpr std::array<TasselRow, kItemsPerCategory> kTasselPlaces{{
 
 bool isItem(int item) { return item >= 1 && item <= kItemsPerCategory; }
 
-}  // namespace
+// The bottom row stands at design y 60; the icons at x 160, 320 and 480 of each trio.
+constexpr float kIconRowY = 60;
 
-const std::array<StripCategory, kDressCategoryCount> kDressStrip{{
-    {.pattern = "dressup_dress1_Thumb%d.png", .y = {898, 804, 710, 616, 521}},
-    {.pattern = "dressup_dress2_Thumb%d.png", .y = {900, 806, 712, 617, 523}},
-    {.pattern = "dressup_Thumb_hair%d.png", .y = {892, 798, 704, 609, 515}},
-    {.pattern = "Mackup_Thumb_necklase%d.png", .y = {902, 808, 714, 619, 525}},
-    {.pattern = "Mackup_Thumb_earring%d.png", .y = {901, 807, 713, 618, 524}},
-    {.pattern = "dressup_Thumb_bindi%d.png", .y = {895, 801, 707, 612, 518}},
-    {.pattern = "dressup_Thumb_Tikka%d.png", .y = {901, 807, 713, 619, 524}},
-    {.pattern = "dressup_Thumb_nosering%d.png", .y = {901, 807, 713, 619, 524}},
-    {.pattern = "dressup_latkan_Thumb%d.png", .y = {895, 801, 707, 612, 518}},
-}};
+}  // namespace
 
 }  // namespace dressup
 
 using namespace dressup;
 
-const std::array<DressCategory, kDressCategoryCount> DressUPRows::kCategories{{
-    {.number = 1, .treatment = Treatment::Dress, .page = 1, .placeX = 160, .icon = &DressUP::sareeIcon,
-     .wornPattern = "dressup_Type1_Dress%d.png", .worn = &DressUP::body, .flyer = nullptr},
-    {.number = 2, .treatment = Treatment::Dress, .page = 1, .placeX = 320, .icon = &DressUP::salwarIcon,
-     .wornPattern = "dressup_Type2_Dress%d.png", .worn = &DressUP::body, .flyer = nullptr},
-    {.number = 3, .treatment = Treatment::Hair, .page = 1, .placeX = 480, .icon = &DressUP::hairIcon,
-     .wornPattern = "dressup_hair%d.png", .worn = &DressUP::hairLayer, .flyer = nullptr},
-    {.number = 4, .treatment = Treatment::Jewellery, .page = 2, .placeX = 160, .icon = &DressUP::necklaceIcon,
-     .wornPattern = "dressup_necklace%d.png", .worn = &DressUP::necklaceLayer, .flyer = &DressUP::necklaceFlyer},
-    {.number = 5, .treatment = Treatment::Jewellery, .page = 2, .placeX = 320, .icon = &DressUP::earringIcon,
-     .wornPattern = "dressup_earring%d.png", .worn = &DressUP::earringLayer, .flyer = &DressUP::earringFlyer},
-    {.number = 6, .treatment = Treatment::Jewellery, .page = 2, .placeX = 480, .icon = &DressUP::bindiIcon,
-     .wornPattern = "dressup_Bindi%d.png", .worn = &DressUP::bindiLayer, .flyer = &DressUP::bindiFlyer},
-    {.number = 7, .treatment = Treatment::Jewellery, .page = 3, .placeX = 160, .icon = &DressUP::tikaIcon,
-     .wornPattern = "dressup_tika%d.png", .worn = &DressUP::tikaLayer, .flyer = &DressUP::tikaFlyer},
-    {.number = 8, .treatment = Treatment::Jewellery, .page = 3, .placeX = 320, .icon = &DressUP::noseRingIcon,
-     .wornPattern = "dressup_nosering%d.png", .worn = &DressUP::noseRingLayer, .flyer = &DressUP::noseRingFlyer},
-    {.number = 9, .treatment = Treatment::Jewellery, .page = 3, .placeX = 480, .icon = &DressUP::latkanIcon,
-     .wornPattern = "dressup_latkan%d.png", .worn = &DressUP::latkanLayer, .flyer = &DressUP::latkanFlyer},
-}};
+// Item n's praise follows the thumbnails, null where an item has none. "Execellent.mp3" and
+// "fanstatic.mp3" are files of their own.
+// clang-format off
+std::span<const DressCategory> DressUP::categories() {
+  static const DressCategory kCategories[] = {
+      {.number = 1, .page = 1, .button = &DressUP::sareeIcon, .rest = {160, kIconRowY},
+       .strip = {.pattern = "dressup_dress1_Thumb%d.png", .y = {898, 804, 710, 616, 521}},
+       .wornPattern = "dressup_Type1_Dress%d.png", .worn = &DressUP::body,
+       .praise = {"Wow.mp3", "Awesome.mp3", "fantastic.mp3", nullptr, "Superb.mp3", nullptr, "Excellent.mp3", nullptr, "Great.mp3", "perfect.mp3"},
+       .wear = {.treatment = Treatment::Dress}},
+      {.number = 2, .page = 1, .button = &DressUP::salwarIcon, .rest = {320, kIconRowY},
+       .strip = {.pattern = "dressup_dress2_Thumb%d.png", .y = {900, 806, 712, 617, 523}},
+       .wornPattern = "dressup_Type2_Dress%d.png", .worn = &DressUP::body,
+       .praise = {nullptr, "Wow.mp3", nullptr, "Awesome.mp3", nullptr, "Execellent.mp3", nullptr, "perfect.mp3", "Great.mp3", "Superb.mp3"},
+       .wear = {.treatment = Treatment::Dress}},
+      {.number = 3, .page = 1, .button = &DressUP::hairIcon, .rest = {480, kIconRowY},
+       .strip = {.pattern = "dressup_Thumb_hair%d.png", .y = {892, 798, 704, 609, 515}},
+       .wornPattern = "dressup_hair%d.png", .worn = &DressUP::hairLayer,
+       .praise = {"fantastic.mp3", "Awesome.mp3", nullptr, "Wow.mp3", "Superb.mp3", nullptr, "Excellent.mp3", nullptr, "Wow.mp3", "Great.mp3"},
+       .wear = {.treatment = Treatment::Hair}},
+      {.number = 4, .page = 2, .button = &DressUP::necklaceIcon, .rest = {160, kIconRowY},
+       .strip = {.pattern = "Mackup_Thumb_necklase%d.png", .y = {902, 808, 714, 619, 525}},
+       .wornPattern = "dressup_necklace%d.png", .worn = &DressUP::necklaceLayer,
+       .praise = {"fantastic.mp3", "Awesome.mp3", nullptr, "correct.mp3", nullptr, "Wow.mp3", nullptr, "Superb.mp3", nullptr, "Awesome.mp3"},
+       .wear = {.treatment = Treatment::Jewellery, .flyer = &DressUP::necklaceFlyer}},
+      {.number = 5, .page = 2, .button = &DressUP::earringIcon, .rest = {320, kIconRowY},
+       .strip = {.pattern = "Mackup_Thumb_earring%d.png", .y = {901, 807, 713, 618, 524}},
+       .wornPattern = "dressup_earring%d.png", .worn = &DressUP::earringLayer,
+       .praise = {"fantastic.mp3", "Great.mp3", nullptr, "perfect.mp3", "Excellent.mp3", nullptr, "Awesome.mp3", nullptr, "Superb.mp3", "Wow.mp3"},
+       .wear = {.treatment = Treatment::Jewellery, .flyer = &DressUP::earringFlyer}},
+      {.number = 6, .page = 2, .button = &DressUP::bindiIcon, .rest = {480, kIconRowY},
+       .strip = {.pattern = "dressup_Thumb_bindi%d.png", .y = {895, 801, 707, 612, 518}},
+       .wornPattern = "dressup_Bindi%d.png", .worn = &DressUP::bindiLayer,
+       .praise = {"Wow.mp3", "perfect.mp3", nullptr, "Superb.mp3", "Awesome.mp3", nullptr, "correct.mp3", "Wow.mp3", nullptr, "Excellent.mp3"},
+       .wear = {.treatment = Treatment::Jewellery, .flyer = &DressUP::bindiFlyer}},
+      {.number = 7, .page = 3, .button = &DressUP::tikaIcon, .rest = {160, kIconRowY},
+       .strip = {.pattern = "dressup_Thumb_Tikka%d.png", .y = {901, 807, 713, 619, 524}},
+       .wornPattern = "dressup_tika%d.png", .worn = &DressUP::tikaLayer,
+       .praise = {"Wow.mp3", "perfect.mp3", "Awesome.mp3", nullptr, "Excellent.mp3", "Great.mp3", nullptr, "fantastic.mp3", "Wow.mp3", "thatsGreat.mp3"},
+       .wear = {.treatment = Treatment::Jewellery, .flyer = &DressUP::tikaFlyer}},
+      {.number = 8, .page = 3, .button = &DressUP::noseRingIcon, .rest = {320, kIconRowY},
+       .strip = {.pattern = "dressup_Thumb_nosering%d.png", .y = {901, 807, 713, 619, 524}},
+       .wornPattern = "dressup_nosering%d.png", .worn = &DressUP::noseRingLayer,
+       .praise = {"Awesome.mp3", "Excellent.mp3", nullptr, "fanstatic.mp3", "Superb.mp3", "Great.mp3", nullptr, "Awesome.mp3", nullptr, "perfect.mp3"},
+       .wear = {.treatment = Treatment::Jewellery, .flyer = &DressUP::noseRingFlyer}},
+      {.number = 9, .page = 3, .button = &DressUP::latkanIcon, .rest = {480, kIconRowY},
+       .strip = {.pattern = "dressup_latkan_Thumb%d.png", .y = {895, 801, 707, 612, 518}},
+       .wornPattern = "dressup_latkan%d.png", .worn = &DressUP::latkanLayer,
+       .praise = {"Awesome.mp3", "fantastic.mp3", nullptr, "Great.mp3", "Superb.mp3", nullptr, "Awesome.mp3", nullptr, "Wow.mp3", "thatsGreat.mp3"},
+       .wear = {.treatment = Treatment::Jewellery, .flyer = &DressUP::latkanFlyer}},
+  };
+  return kCategories;
+}
+// clang-format on
 
 namespace dressup {
 
-const std::array<DressCategory, kDressCategoryCount>& dressCategories() { return DressUPRows::kCategories; }
-
-const DressCategory* dressCategory(int number) {
-  if (number < 1 || number > kDressCategoryCount) return nullptr;
-  return &DressUPRows::kCategories[static_cast<std::size_t>(number - 1)];
-}
-
-int firstDressCategoryOfPage(int page) { return page >= 1 && page <= 3 ? 3 * page - 2 : 0; }
-
 const char* praiseFor(int category, int item) {
-  if (!dressCategory(category) || !isItem(item)) return nullptr;
-  return kPraise[static_cast<std::size_t>(item - 1)][static_cast<std::size_t>(category - 1)];
+  const DressCategory* c = DressUP::category(category);
+  if (!c || !isItem(item)) return nullptr;
+  return c->praise[static_cast<std::size_t>(item - 1)];
 }
 
 std::string wornImage(int category, int item) {
-  const DressCategory* c = dressCategory(category);
+  const DressCategory* c = DressUP::category(category);
   if (!c || !isItem(item)) return "";
   int shown = item;
   for (const WornException& e : kWornExceptions) {

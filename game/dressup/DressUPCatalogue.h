@@ -3,12 +3,11 @@
 // every item, and where the tassel hangs on each dress.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "engine/math/Vec2.h"
 #include "engine/scene/Sprite.h"
-#include "frame/ThumbStrip.h"
+#include "frame/CatalogueStation.h"
 
 class DressUP;
 
@@ -18,30 +17,17 @@ using DressUPSprite = engine::Sprite* DressUP::*;
 
 enum class Treatment { Dress, Hair, Jewellery };
 
-struct DressCategory {
-  int number;  // the value of currentCategory
-  Treatment treatment;
-  int page;      // the trio of the bottom row it belongs to
-  float placeX;  // design x of its icon's place; the row stands at design y 60
-  DressUPSprite icon;
-  const char* wornPattern;
-  DressUPSprite worn;   // the sprite item n changes
-  DressUPSprite flyer;  // jewellery only: the copy that flies onto the figure
+// What only the wardrobe's categories have.
+struct DressWear {
+  Treatment treatment = Treatment::Dress;
+  DressUPSprite flyer = nullptr;  // jewellery only: the copy that flies onto the figure
 };
+
+// The table itself is DressUP::categories(), which may name the station's private fields.
+using DressCategory = CatalogueCategory<DressUP, DressWear>;
 
 inline constexpr int kDressCategoryCount = 9;
 inline constexpr int kItemsPerCategory = 10;
-inline constexpr float kIconRowY = 60;
-
-// The side panel's thumbnails and slot heights, categories 1 to 9 in order.
-extern const std::array<StripCategory, kDressCategoryCount> kDressStrip;
-
-// Categories 1 to 9 in order.
-const std::array<DressCategory, kDressCategoryCount>& dressCategories();
-// Null outside 1 to 9.
-const DressCategory* dressCategory(int number);
-// The first category of a trio of the bottom row (1, 4 or 7); 0 outside 1 to 3.
-int firstDressCategoryOfPage(int page);
 
 // The item's spoken praise, or null: some items have none.
 const char* praiseFor(int category, int item);

@@ -1,6 +1,6 @@
-// Putting an item on: the tap's sound and lock, then a dress (three bursts down her figure)
-// or a hair style (one burst), the new image with its praise, and the category icon's hop.
-#include "dressup/DressUPRows.h"
+// Putting an item on: a dress (three bursts down her figure) or a hair style (one burst), the
+// new image with its praise, and the category icon's hop, which gives touch back.
+#include "dressup/DressUP.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/FrameAnimation.h"
 #include "engine/actions/InstantActions.h"
@@ -9,11 +9,8 @@
 using namespace dressup;
 
 namespace {
-constexpr const char* kTapSound = "test10.mp3";
 constexpr const char* kBurst = "RightSel.plist";
 constexpr const char* kSparkleSound = "particle.mp3";
-// The tap's own release, in case the icon's hop that normally gives touch back never ends.
-constexpr double kTapLockSeconds = 0.98;
 constexpr double kHopSeconds = 0.6;
 constexpr float kHopHeight = 20;
 constexpr double kImageSeconds = 0.1;
@@ -21,24 +18,14 @@ constexpr double kImageSeconds = 0.1;
 constexpr float kDressBurstSpread = 250;
 }  // namespace
 
-void DressUP::SelectIcon_SidePanel() {
-  const int lock = lockTouch();
-  releaseTouchAfter(lock, kTapLockSeconds);
-  CallSound(kTapSound);
-  const DressCategory* category = dressCategory(strip_.category());
-  const int item = selectedSlot;
-  // Slot 11 is no item, and a category off the shown trio cannot be worn.
-  if (!category || category->page != categoryRow_.page() || item < 1 || item > kItemsPerCategory) return;
-  switch (category->treatment) {
-    case Treatment::Dress:
-      wearDress(*category, item);
-      break;
-    case Treatment::Hair:
-      wearHair(*category, item);
-      break;
-    case Treatment::Jewellery:
-      wearJewellery(*category, item);
-      break;
+// The tap's own release (CatalogueStation) stands in case the hop never ends.
+void DressUP::putOn(int number, int item, int lock) {
+  const DressCategory* category = DressUP::category(number);
+  if (!category) return;
+  switch (category->wear.treatment) {
+    case Treatment::Dress: wearDress(*category, item); break;
+    case Treatment::Hair: wearHair(*category, item); break;
+    case Treatment::Jewellery: wearJewellery(*category, item); break;
   }
   hopIcon(*category, lock);
 }
@@ -79,8 +66,8 @@ void DressUP::wearHair(const DressCategory& category, int item) {
 }
 
 void DressUP::hopIcon(const DressCategory& category, int lock) {
-  engine::Sprite* icon = this->*category.icon;
-  const engine::Vec2 home = place(Place::Screen, {category.placeX, kIconRowY});
+  engine::Sprite* icon = category.button.of(*this);
+  const engine::Vec2 home = place(Place::Screen, category.rest);
   ScreenLayer* self = this;
   icon->runAction(engine::Sequence::create({
       engine::JumpTo::create(kHopSeconds, home, kHopHeight, 1),

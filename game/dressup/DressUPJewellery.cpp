@@ -1,6 +1,7 @@
 // Jewellery flies: a copy grows out of the tapped thumbnail and flies onto her in 0.5 s, then
-// the worn layer takes the piece with a burst and its praise.
-#include "dressup/DressUPRows.h"
+// the worn layer takes the piece with a burst and its praise. The remove button, shown while
+// a jewellery category is chosen, takes the shown category's piece off.
+#include "dressup/DressUP.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -14,9 +15,10 @@ constexpr const char* kSparkleSound = "particle.mp3";
 }  // namespace
 
 void DressUP::wearJewellery(const DressCategory& category, int item) {
-  engine::Sprite* flyer = this->*category.flyer;
-  engine::Sprite* worn = this->*category.worn;
-  const engine::Sprite* slot = thumbSlots[static_cast<std::size_t>(selectedSlot - 1)];
+  engine::Sprite* flyer = this->*category.wear.flyer;
+  engine::Sprite* worn = category.worn.of(*this);
+  const engine::Sprite* slot = thumbSlot(selectedSlot);
+  if (!flyer || !worn || !slot) return;
   // Where it lands and how big it is are read now: the flight goes where she is at the tap.
   const engine::Vec2 landing = worn->position();
   const float wornScale = worn->scale();
@@ -37,4 +39,17 @@ void DressUP::wearJewellery(const DressCategory& category, int item) {
       engine::CallFunc::create(self, &ScreenLayer::CallSound, kSparkleSound),
       wearAndPraise(category, item, true),
   }));
+}
+
+void DressUP::categoryChosen(int number) {
+  const DressCategory* chosen = category(number);
+  removeButton->setVisible(chosen && chosen->wear.treatment == Treatment::Jewellery);
+}
+
+void DressUP::removeJewellery(int /*unused*/) {
+  removeButton->setVisible(false);
+  const DressCategory* shown = category(currentCategory());
+  if (shown && shown->wear.treatment == Treatment::Jewellery && onShownPage(shown->number)) {
+    if (engine::Sprite* worn = shown->worn.of(*this)) worn->setVisible(false);
+  }
 }

@@ -2,7 +2,7 @@
 // picture and the controls come back within the same tap, so the player never sees them go.
 // The picture is then saved as "screeshot.png"; the host hears of it only once the file is
 // complete, and that call needs nothing of this screen, which may be gone by then.
-#include "dressup/DressUPRows.h"
+#include "dressup/DressUP.h"
 #include "engine/render/CaptureTexture.h"
 #include "platform/InterfaceJNI.h"
 
@@ -21,7 +21,7 @@ void saveToFileCallback(bool saved, const std::string& /*fullPath*/) {
 void saveSnapshot(engine::CaptureTexture& capture) { capture.saveToFileAsync(kSnapshotFile, &saveToFileCallback); }
 }  // namespace
 
-void DressUP::downloadTapped(int) {
+void DressUP::downloadTapped(int /*unused*/) {
   CallSound(FoldOutMenu::kClick);
   ImageGenerate1();
 }
@@ -43,32 +43,27 @@ void DressUP::ImageGenerate1() {
 }
 
 void DressUP::hideControls() {
-  for (engine::Sprite* control : {likeButton, soundButton, backButton, settingsButton, sidePanel, removeButton,
-                                  categoryPrevButton, categoryNextButton, thumbPrevButton, thumbNextButton,
-                                  downloadButton}) {
+  menu_.setVisible(false);
+  strip_.hideAll();
+  for (engine::Sprite* control : {sidePanel, removeButton, categoryPrevButton, categoryNextButton, downloadButton}) {
     control->setVisible(false);
   }
-  for (const DressCategory& category : dressCategories()) (this->*category.icon)->setVisible(false);
-  for (engine::Sprite* slot : thumbSlots) slot->setVisible(false);
+  for (const DressCategory& category : categories()) {
+    if (engine::Sprite* icon = category.button.of(*this)) icon->setVisible(false);
+  }
 }
 
 void DressUP::showControls() {
-  for (engine::Sprite* control : {downloadButton, likeButton, soundButton, backButton, settingsButton}) {
-    control->setVisible(true);
-  }
+  downloadButton->setVisible(true);
+  menu_.setVisible(true);
   // A snapshot also opens a folded menu and folds an open one.
   MenuAnimation();
   categoryPrevButton->setVisible(true);
   categoryNextButton->setVisible(true);
-  for (const DressCategory& category : dressCategories()) {
-    (this->*category.icon)->setVisible(category.page == categoryRow_.page());
-  }
-  for (std::size_t i = 0; i < thumbSlots.size(); ++i) {
-    const bool firstHalf = i < static_cast<std::size_t>(ThumbStrip::kHalfSize);
-    thumbSlots[i]->setVisible(i + 1 < thumbSlots.size() && firstHalf == (strip_.half() == 1));
+  for (const DressCategory& category : categories()) {
+    if (engine::Sprite* icon = category.button.of(*this)) icon->setVisible(category.page == categoryPage());
   }
   sidePanel->setVisible(true);
-  thumbPrevButton->setVisible(true);
-  thumbNextButton->setVisible(true);
+  strip_.showAll();
   // The remove button stays hidden until a jewellery icon is chosen again.
 }

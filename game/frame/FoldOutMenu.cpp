@@ -146,3 +146,9 @@ bool FoldOutMenu::touch(engine::Vec2 point) {
   }
   return false;
 }
+
+void FoldOutMenu::setVisible(bool visible) {
+  for (engine::Sprite* b : {buttons_.like, buttons_.sound, buttons_.back, buttons_.settings}) {
+    if (b) b->setVisible(visible);
+  }
+}

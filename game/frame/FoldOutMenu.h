@@ -1,6 +1,7 @@
 // FoldOutMenu: a station's settings menu — the settings button with back, music and like
 // folded under it — its four buttons' reactions and the open and fold animations, which
-// hold a touch lock until the last button arrives. The stations differ only in data.
+// hold a touch lock until the last button arrives. The menu keeps its buttons and answers
+// their touches; the stations differ only in data.
 #pragma once
 
 #include "engine/math/Vec2.h"
@@ -62,6 +63,8 @@ class FoldOutMenu {
   // The stations' first-match order: settings, like, back, sound (no condition). True when
   // one of them was hit.
   bool touch(engine::Vec2 point);
+  // Shows or hides all four buttons where they stand (the snapshot leaves them out).
+  void setVisible(bool visible);
 
  private:
   void open();

@@ -35,6 +35,9 @@ template <class Screen>
 struct SpriteRow {
   FieldRef<Screen> field{};
   SpriteLook look{};
+  // Instead of one sprite: a part of the screen that makes its own at this point of the order
+  // (the strip's slots or arrows, the menu's buttons).
+  void (Screen::*part)() = nullptr;
 };
 
 // Creates one sprite as `look` says and adds it to `parent`; `index` >= 0 appends "[index]"
@@ -46,6 +49,10 @@ engine::Sprite* createRowSprite(engine::Node& parent, const SpriteLook& look, co
 template <class Screen>
 void createSprites(Screen& screen, std::span<const SpriteRow<Screen>> rows, const Placement& placement) {
   for (const SpriteRow<Screen>& row : rows) {
+    if (row.part) {
+      (screen.*row.part)();
+      continue;
+    }
     engine::Sprite* sprite = createRowSprite(screen, row.look, placement, row.field.index());
     if (row.field) row.field.in(screen) = sprite;
   }

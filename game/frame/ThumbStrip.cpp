@@ -1,25 +1,95 @@
 #include "frame/ThumbStrip.h"
 
+#include <algorithm>
+
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "frame/AssetNames.h"
 #include "frame/PagedRow.h"
 #include "frame/ScreenLayer.h"
+#include "frame/SpriteRows.h"
+#include "frame/TouchRows.h"
 
 namespace {
 // Slots 5 and 10 close the pop-in with a click each: two clicks at the same moment.
 bool clicks(std::size_t slotIndex) { return slotIndex == 4 || slotIndex == 9; }
+constexpr int kOpaque = 255;
 }  // namespace
 
-void ThumbStrip::bind(ScreenLayer& screen, std::span<engine::Sprite* const> slots, engine::Sprite* prevArrow,
-                      engine::Sprite* nextArrow, std::span<const StripCategory> categories, const StripSetup& setup) {
+void ThumbStrip::bind(ScreenLayer& screen, std::span<const StripCategory> categories, const StripSetup& setup) {
   screen_ = &screen;
-  slots_.assign(slots.begin(), slots.end());
-  prevArrow_ = prevArrow;
-  nextArrow_ = nextArrow;
   categories_ = categories;
   setup_ = setup;
+}
+
+engine::Sprite* ThumbStrip::addSprite(const char* name, const std::string& image, engine::Vec2 at, int index,
+                                      bool hidden, int opacity) {
+  const SpriteLook look{
+      .name = name, .image = image.c_str(), .place = setup_.place, .at = at, .hidden = hidden, .opacity = opacity};
+  return createRowSprite(*screen_, look, screen_->placement(), index);
+}
+
+void ThumbStrip::addSlots() {
+  if (!screen_) return;
+  slots_.clear();
+  const int count = std::clamp(setup_.slotCount, 0, kMaxSlots);
+  for (int i = 0; i < count; ++i) {
+    const bool inStrip = i < 2 * kHalfSize;
+    const std::string image =
+        inStrip && !categories_.empty() ? numberedFile(categories_.front().pattern, i + 1) : setup_.spareImage;
+    const float y = categories_.empty() ? 0 : categories_.front().y[static_cast<std::size_t>(i % kHalfSize)];
+    slots_.push_back(addSprite("thumbSlots", image, {setup_.column, y}, i, i >= kHalfSize, kOpaque));
+  }
+}
+
+void ThumbStrip::addArrows() {
+  if (!screen_) return;
+  prevArrow_ = addSprite("thumbPrevButton", kPrevImage, {setup_.column, setup_.prevArrowY}, -1, false, kArrowResting);
+  nextArrow_ = addSprite("thumbNextButton", kNextImage, {setup_.column, setup_.nextArrowY}, -1, false, kArrowEnabled);
+}
+
+engine::Sprite* ThumbStrip::slot(int number) const {
+  if (number < 1 || number > static_cast<int>(slots_.size())) return nullptr;
+  return slots_[static_cast<std::size_t>(number - 1)];
+}
+
+int ThumbStrip::slotAt(engine::Vec2 point) const {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    if (touchRowMatches(slots_[i], TouchIf::Visible, point)) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+bool ThumbStrip::touchArrows(engine::Vec2 point) {
+  if (touchRowMatches(prevArrow_, TouchIf::Enabled, point)) {
+    turnHalf(-1);
+    return true;
+  }
+  if (touchRowMatches(nextArrow_, TouchIf::Enabled, point)) {
+    turnHalf(+1);
+    return true;
+  }
+  return false;
+}
+
+void ThumbStrip::hideAll() {
+  for (engine::Sprite* s : slots_) {
+    if (s) s->setVisible(false);
+  }
+  if (prevArrow_) prevArrow_->setVisible(false);
+  if (nextArrow_) nextArrow_->setVisible(false);
+}
+
+void ThumbStrip::showAll() {
+  constexpr auto kHalf = static_cast<std::size_t>(kHalfSize);
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const bool firstHalf = i < kHalf;
+    const bool inStrip = i < 2 * kHalf;
+    if (slots_[i]) slots_[i]->setVisible(inStrip && firstHalf == (half_ == 1));
+  }
+  if (prevArrow_) prevArrow_->setVisible(true);
+  if (nextArrow_) nextArrow_->setVisible(true);
 }
 
 void ThumbStrip::setState(int category, int half) {

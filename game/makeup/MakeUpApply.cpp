@@ -9,35 +9,25 @@
 #include "makeup/MakeUp.h"
 
 namespace {
-constexpr double kChoiceLockSeconds = 0.98;
-constexpr const char* kChoiceSound = "test10.mp3";
 // Beside her face, in window pixels from the body's anchor.
 constexpr engine::Vec2 kSparkleOffset{105, 135};
 }  // namespace
-
-const MakeUpCategory* MakeUp::chosenCategory() const {
-  const MakeUpCategory* row = category(currentCategory());
-  return row && row->page == categoryPage() ? row : nullptr;
-}
 
 engine::Vec2 MakeUp::sparklePoint() const {
   const engine::Vec2 at = body->position();
   return {at.x + kSparkleOffset.x, at.y + kSparkleOffset.y};
 }
 
-void MakeUp::SelectIcon_SidePanel() {
-  const int lock = lockTouch();
-  releaseTouchAfter(lock, kChoiceLockSeconds);
-  CallSound(kChoiceSound);
-  const MakeUpCategory* row = chosenCategory();
-  if (!row || selectedSlot < kFirstItem || selectedSlot > kLastItem) return;
-
-  const int item = selectedSlot;
+void MakeUp::putOn(int number, int item, int lock) {
+  const MakeUpCategory* chosen = category(number);
+  engine::Sprite* layer = chosen ? chosen->worn.of(*this) : nullptr;
+  if (!layer) return;
+  const MakeUpWear* row = &chosen->wear;
   *row->global = item;
   if (row->extraRelease > 0) releaseTouchAfter(lock, row->extraRelease);
-  (this->*row->layer)->setTexture(numberedFile(row->wornPattern, item, makeupLaunchValue(row->global)));
+  layer->setTexture(numberedFile(chosen->wornPattern, item, makeupLaunchValue(row->global)));
 
-  const char* praise = row->praise[static_cast<std::size_t>(item - 1)];
+  const char* praise = chosen->praise[static_cast<std::size_t>(item - 1)];
   const engine::Vec2 point = sparklePoint();
   const bool praiseLater = row->praiseDelay > 0;
   auto sparkle = [this, point, lock, praise, praiseLater] {
@@ -47,7 +37,7 @@ void MakeUp::SelectIcon_SidePanel() {
   };
   // The lipstick's sparkle and praise run on the station itself, where a page or half tap
   // stops them; every other item's run on its face layer and always finish.
-  engine::Node* runner = praiseLater ? static_cast<engine::Node*>(this) : (this->*row->layer);
+  engine::Node* runner = praiseLater ? static_cast<engine::Node*>(this) : layer;
   runner->runAction(engine::CallFunc::create(sparkle));
   if (praise && praiseLater) Reward::praise(*this, praise, row->praiseDelay);
 }

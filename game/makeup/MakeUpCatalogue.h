@@ -1,40 +1,28 @@
 // The make-up station's seven categories as one table: the page each lives on, its button,
-// the face layer it dresses, its numbered thumbnails and worn images, the global that keeps
-// the choice between visits, the side panel's places and every item's praise.
+// its numbered thumbnails and slot places, the face layer with its worn images, every item's
+// praise and the global that keeps the choice between visits.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-namespace engine {
-class Sprite;
-}
+#include "frame/CatalogueStation.h"
+
 class MakeUp;
 
-using MakeUpSpriteField = engine::Sprite* MakeUp::*;
-
 inline constexpr int kMakeUpCategoryCount = 7;
-inline constexpr int kMakeUpItemCount = 10;
-inline constexpr int kMakeUpSlotsShown = 5;
 
-struct MakeUpCategory {
-  int number;  // the value of currentCategory
-  int page;    // the page of category buttons it belongs to
-  MakeUpSpriteField button;
-  MakeUpSpriteField layer;
-  const char* thumbnailPattern;  // "…%d.png", item 1 to 10
-  const char* wornPattern;       // "…%d.png", item 1 to 10
-  int32_t* global;
-  // y of slots 1 to 5 (and 6 to 10) as panel points at design x 90.
-  std::array<float, kMakeUpSlotsShown> slotY;
-  // Spoken after the sparkle; null where the item has none.
-  std::array<const char*, kMakeUpItemCount> praise;
+// What only the make-up's categories have.
+struct MakeUpWear {
+  int32_t* global = nullptr;  // keeps the choice between visits
   // A second, shorter lock release after a choice (0: none).
   double extraRelease = 0;
   // The lipstick: its effect runs on the station itself and its praise comes later, so a page
   // or half tap in between silences it.
   double praiseDelay = 0;
 };
+
+using MakeUpCategory = CatalogueCategory<MakeUp, MakeUpWear>;
 
 // The table itself is MakeUp::categories(), which may name the station's private fields.
 

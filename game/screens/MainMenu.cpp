@@ -12,27 +12,29 @@ namespace {
 
 constexpr const char* kChime = "shine_sound_1.mp3";
 
-struct TitleStarRow {
-  engine::Sprite* MainMenu::*field;
-  const char* name;
-  engine::Vec2 place;
-  double delay;
-};
-
-struct TitleDropStep {
-  double seconds;
-  engine::Vec2 to;
-};
-
-constexpr TitleDropStep kTitleDrop[] = {
-    {.seconds = 0.7, .to = {316, 955}},
-    {.seconds = 0.15, .to = {316, 985}},
-    {.seconds = 0.35, .to = {316, 955}},
-};
 constexpr engine::Vec2 kTitleStart{316, 1500};
 constexpr engine::Vec2 kCharacterPlace{180, 432};
 
 }  // namespace
+
+// The title falls past its place, bounces up and settles.
+std::span<const MainMenu::TitleDropStep> MainMenu::titleDrop() {
+  static constexpr TitleDropStep kSteps[] = {
+      {.seconds = 0.7, .to = {316, 955}},
+      {.seconds = 0.15, .to = {316, 985}},
+      {.seconds = 0.35, .to = {316, 955}},
+  };
+  return kSteps;
+}
+
+std::span<const MainMenu::TitleStarRow> MainMenu::titleStarRows() {
+  static constexpr TitleStarRow kRows[] = {
+      {.field = &MainMenu::titleStar1, .name = "titleStar1", .place = {321, 859}, .delay = 0.35},
+      {.field = &MainMenu::titleStar2, .name = "titleStar2", .place = {557, 945}, .delay = 0.55},
+      {.field = &MainMenu::titleStar3, .name = "titleStar3", .place = {274, 909}, .delay = 0.45},
+  };
+  return kRows;
+}
 
 bool MainMenu::setUp() {
   if (!setUpFrame()) return false;
@@ -56,22 +58,18 @@ void MainMenu::addCharacter() {
 
 void MainMenu::addTitle() {
   titleSprite = addSprite("Title.png", scales().designPoint(kTitleStart), "titleSprite");
+  const std::span<const TitleDropStep> drop = titleDrop();
   titleSprite->runAction(engine::Sequence::create({
-      engine::MoveTo::create(kTitleDrop[0].seconds, scales().designPoint(kTitleDrop[0].to)),
-      engine::MoveTo::create(kTitleDrop[1].seconds, scales().designPoint(kTitleDrop[1].to)),
-      engine::MoveTo::create(kTitleDrop[2].seconds, scales().designPoint(kTitleDrop[2].to)),
+      engine::MoveTo::create(drop[0].seconds, scales().designPoint(drop[0].to)),
+      engine::MoveTo::create(drop[1].seconds, scales().designPoint(drop[1].to)),
+      engine::MoveTo::create(drop[2].seconds, scales().designPoint(drop[2].to)),
       engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallSound, "lumbrisong.wav"),
   }));
   titleSprite->runAction(makeTitlePulse(scales()));
 }
 
 void MainMenu::addTitleStars() {
-  static constexpr TitleStarRow kRows[] = {
-      {.field = &MainMenu::titleStar1, .name = "titleStar1", .place = {321, 859}, .delay = 0.35},
-      {.field = &MainMenu::titleStar2, .name = "titleStar2", .place = {557, 945}, .delay = 0.55},
-      {.field = &MainMenu::titleStar3, .name = "titleStar3", .place = {274, 909}, .delay = 0.45},
-  };
-  for (const TitleStarRow& row : kRows) {
+  for (const TitleStarRow& row : titleStarRows()) {
     engine::Sprite* star = addSprite("Star_2.png", GetPositionMinTitle(row.place), row.name);
     star->setScale(0);
     star->setOpacity(200);

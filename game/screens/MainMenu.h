@@ -2,6 +2,8 @@
 // sparkle; play opens the spa half a second after the touch, more-games asks the host.
 #pragma once
 
+#include <span>
+
 #include "frame/Twinkles.h"
 
 class MainMenu : public TwinklingScreen {
@@ -22,6 +24,20 @@ class MainMenu : public TwinklingScreen {
   void TouchOnSprite() override;
 
  private:
+  struct TitleStarRow {
+    engine::Sprite* MainMenu::*field;
+    const char* name;
+    engine::Vec2 place;  // title point
+    double delay;
+  };
+  struct TitleDropStep {
+    double seconds;
+    engine::Vec2 to;  // design point
+  };
+  // The screen's tables, as static members so that rows may name private fields.
+  static std::span<const TitleStarRow> titleStarRows();
+  static std::span<const TitleDropStep> titleDrop();
+
   void addCharacter();
   void addTitle();
   void addTitleStars();

@@ -2,11 +2,11 @@
 // item with none, leaving in the middle of a show, and a wardrobe with no art at all.
 #include <gtest/gtest.h>
 
-#include "DressUPFixture.h"
+#include "StationFixture.h"
 
 namespace {
 
-class DressUPCatalogue : public testing_support::DressUPTest {
+class DressUPCatalogue : public testing_support::StationTest {
  protected:
   void SetUp() override {
     openWardrobe();
@@ -34,7 +34,7 @@ TEST_P(DressUPSpecials, WearsItsImageWithItsOwnPraise) {
   EXPECT_EQ(image(c.layer), c.image);
   EXPECT_TRUE(shown(c.layer));
   std::vector<std::string> praise;
-  for (const auto& [frame, file] : effectsSince(tap)) {
+  for (const auto& [frame, file] : timedEffectsSince(tap)) {
     if (file != "test10.mp3" && file != "particle.mp3") praise.push_back(file);
   }
   EXPECT_EQ(praise, c.praise ? std::vector<std::string>{c.praise} : std::vector<std::string>{});
@@ -63,24 +63,24 @@ TEST_F(DressUPCatalogue, LeavingDuringAShowStopsItNothingOfTheWardrobeSoundsLate
   SceneManager::OnMakeUp();
   step(120);
   EXPECT_EQ(screen(), "MakeUp");
-  for (const auto& [frame, file] : effectsSince(stage->frame() - 120)) {
+  for (const auto& [frame, file] : timedEffectsSince(stage->frame() - 120)) {
     EXPECT_NE(file, "fantastic.mp3") << "the necklace's praise died with the wardrobe";
     EXPECT_NE(file, "particle.mp3");
   }
 }
 
-using DressUPWithoutArt = testing_support::DressUPTest;
+using DressUPWithoutArt = testing_support::StationTest;
 
 TEST_F(DressUPWithoutArt, MissingImagesAndBurstsShowStandInsAndTheWardrobePlaysOn) {
   testing_support::TempDir empty;
   openWardrobe(640, 1136, engine::createNullWindow, empty.str());
   stepTo(40);
-  tapOn(slot(3));
+  tapAndStep(slot(3));
   step(60);
   EXPECT_EQ(image("body"), "dressup_Type1_Dress3.png") << "the name is kept; the stand-in is drawn";
-  tapOn("categoryNextButton");
+  tapAndStep("categoryNextButton");
   step(50);
-  tapOn(slot(1));
+  tapAndStep(slot(1));
   step(60);
   EXPECT_TRUE(shown("necklaceLayer"));
   EXPECT_TRUE(touchOn());

@@ -3,14 +3,14 @@
 // appears with a burst and its praise. The category icon hops and touch waits for it.
 #include <gtest/gtest.h>
 
-#include "DressUPFixture.h"
+#include "StationFixture.h"
 #include "dressup/DressUP.h"
 
 using engine::Vec2;
 
 namespace {
 
-class DressUPItems : public testing_support::DressUPTest {
+class DressUPItems : public testing_support::StationTest {
  protected:
   void SetUp() override {
     openWardrobe();
@@ -48,7 +48,7 @@ TEST_P(DressUPDresses, BurstsThreeTimesChangesTheDressPraisesHopsAndMovesTheTass
   EXPECT_TRUE(touchOn()) << "back 0.6 s after the tap, when the hop lands";
   std::vector<std::pair<uint64_t, std::string>> heard = {{0, "test10.mp3"}, {1, "particle.mp3"}};
   if (c.praise) heard.emplace_back(6, c.praise);
-  EXPECT_EQ(effectsSince(tap), heard);
+  EXPECT_EQ(timedEffectsSince(tap), heard);
   stepTo(tap - frame0 + 60 * 3 + 2);
   EXPECT_TRUE(all("burst").empty()) << "bursts leave after 3 s";
 }
@@ -71,7 +71,7 @@ TEST_F(DressUPItems, HairBurstsOnceOverTheHairAndChangesIt) {
   EXPECT_EQ(burstPlaces(), (std::vector<Vec2>{{317, 885}}));
   EXPECT_EQ(image("hairLayer"), "dressup_hair4.png");
   step(6);
-  EXPECT_EQ(effectsSince(tap), (std::vector<std::pair<uint64_t, std::string>>{
+  EXPECT_EQ(timedEffectsSince(tap), (std::vector<std::pair<uint64_t, std::string>>{
                                    {0, "test10.mp3"}, {1, "particle.mp3"}, {6, "Wow.mp3"}}));
 }
 
@@ -98,7 +98,7 @@ TEST_F(DressUPItems, ANecklaceGrowsOutOfItsThumbnailFliesOntoHerThenAppearsWithA
   EXPECT_EQ(image("necklaceLayer"), "dressup_necklace2.png");
   stepTo(tap - frame0 + 36);
   EXPECT_TRUE(shown("necklaceLayer"));
-  EXPECT_EQ(effectsSince(tap), (std::vector<std::pair<uint64_t, std::string>>{
+  EXPECT_EQ(timedEffectsSince(tap), (std::vector<std::pair<uint64_t, std::string>>{
                                    {0, "test10.mp3"}, {30, "particle.mp3"}, {36, "Awesome.mp3"}}));
 }
 
@@ -123,9 +123,9 @@ TEST_F(DressUPItems, ATasselChosenBeforeAnyDressHangsWhereSareeTenPutsIt) {
   const Vec2 before = find("latkanLayer")->position();
   EXPECT_TRUE(shown("latkanLayer"));
   // A dress changed later moves the worn tassel to its own waist.
-  tapOn("categoryPrevButton");
+  tapAndStep("categoryPrevButton");
   step(50);
-  tapOn("categoryPrevButton");
+  tapAndStep("categoryPrevButton");
   step(50);
   pick(10);
   EXPECT_EQ(find("latkanLayer")->position(), before) << "saree 10 is the dress she started in";

@@ -3,20 +3,20 @@
 // arrows that ignore it, and the remove button.
 #include <gtest/gtest.h>
 
-#include "DressUPFixture.h"
+#include "StationFixture.h"
 
 using engine::Vec2;
 
 namespace {
 
-class DressUPNavigation : public testing_support::DressUPTest {
+class DressUPNavigation : public testing_support::StationTest {
  protected:
   void SetUp() override {
     openWardrobe();
     stepTo(40);
   }
   void turn(const std::string& arrow) {
-    tapOn(arrow);
+    tapAndStep(arrow);
     step(50);
   }
   std::vector<std::string> shownIcons() const {
@@ -37,7 +37,7 @@ class DressUPNavigation : public testing_support::DressUPTest {
 };
 
 TEST_F(DressUPNavigation, NextTrioSlidesInFromTheRightAndTouchReturnsJustAfter) {
-  const uint64_t tap = tapOn("categoryNextButton");
+  const uint64_t tap = tapAndStep("categoryNextButton");
   EXPECT_EQ(shownIcons(), (std::vector<std::string>{"necklaceIcon", "earringIcon", "bindiIcon"}));
   EXPECT_GT(find("necklaceIcon")->position().x, 640.0f) << "starts off the right edge";
   EXPECT_FALSE(touchOn());
@@ -56,9 +56,9 @@ TEST_F(DressUPNavigation, NextTrioSlidesInFromTheRightAndTouchReturnsJustAfter) 
 }
 
 TEST_F(DressUPNavigation, ASecondArrowTapDuringTheSlideIsLost) {
-  tapOn("categoryNextButton");
+  tapAndStep("categoryNextButton");
   step(10);
-  tapOn("categoryNextButton");
+  tapAndStep("categoryNextButton");
   step(60);
   EXPECT_EQ(shownIcons(), (std::vector<std::string>{"necklaceIcon", "earringIcon", "bindiIcon"}));
 }
@@ -71,7 +71,7 @@ TEST_F(DressUPNavigation, LastTrioDimsTheNextArrowAndComingBackSlidesInFromTheLe
   EXPECT_EQ(image(slot(1)), "dressup_Thumb_Tikka1.png");
   turn("categoryNextButton");  // dimmed: nothing
   EXPECT_EQ(shownIcons(), (std::vector<std::string>{"tikaIcon", "noseRingIcon", "latkanIcon"}));
-  tapOn("categoryPrevButton");
+  tapAndStep("categoryPrevButton");
   EXPECT_LT(find("necklaceIcon")->position().x, 0.0f) << "starts off the left edge";
   step(50);
   EXPECT_EQ(shownIcons(), (std::vector<std::string>{"necklaceIcon", "earringIcon", "bindiIcon"}));
@@ -86,7 +86,7 @@ TEST_F(DressUPNavigation, LastTrioDimsTheNextArrowAndComingBackSlidesInFromTheLe
 TEST_F(DressUPNavigation, OnTheLastTrioTheThirdPlaceReachesTheTasselPastTheHiddenIcons) {
   turn("categoryNextButton");
   turn("categoryNextButton");
-  tapAt({480, 60});
+  tapAndStepAt({480, 60});
   step(20);
   EXPECT_EQ(image(slot(1)), "dressup_latkan_Thumb1.png");
   EXPECT_EQ(find(slot(1))->position(), (Vec2{559, 765}));
@@ -112,14 +112,14 @@ TEST_F(DressUPNavigation, HalvesShowItemsSixToTenOnTheSamePlacesAndDimTheirArrow
 TEST_F(DressUPNavigation, AnIconReturnsThePanelToItsFirstHalf) {
   turn("thumbNextButton");
   turn("categoryNextButton");
-  tapOn("earringIcon");
+  tapAndStep("earringIcon");
   step(20);
   EXPECT_EQ(shownSlotImages(), (std::vector<std::string>{"Mackup_Thumb_earring1.png", "Mackup_Thumb_earring2.png",
                                                          "Mackup_Thumb_earring3.png", "Mackup_Thumb_earring4.png",
                                                          "Mackup_Thumb_earring5.png"}));
   EXPECT_EQ(find("thumbPrevButton")->opacity(), 120);
   EXPECT_TRUE(shown("removeButton"));
-  tapOn("hairIcon");  // hidden: the tap reaches the bindi icon at the same place
+  tapAndStep("hairIcon");  // hidden: the tap reaches the bindi icon at the same place
   step(20);
   EXPECT_EQ(image(slot(1)), "dressup_Thumb_bindi1.png");
 }
@@ -130,7 +130,7 @@ TEST_F(DressUPNavigation, ATrioTurnKeepsTheHalfAndTheRemoveButtonAsTheyWere) {
   EXPECT_EQ(shownSlotImages().front(), "Mackup_Thumb_necklase6.png");
   EXPECT_EQ(find("thumbNextButton")->opacity(), 120);
   EXPECT_FALSE(shown("removeButton")) << "no jewellery icon was tapped";
-  tapOn("earringIcon");
+  tapAndStep("earringIcon");
   step(20);
   turn("categoryNextButton");
   EXPECT_TRUE(shown("removeButton")) << "kept across the turn";
@@ -139,16 +139,16 @@ TEST_F(DressUPNavigation, ATrioTurnKeepsTheHalfAndTheRemoveButtonAsTheyWere) {
 
 TEST_F(DressUPNavigation, RemoveTakesTheShownJewelOffAndItselfAway) {
   turn("categoryNextButton");
-  tapOn(slot(3));
+  tapAndStep(slot(3));
   step(60);
   ASSERT_TRUE(shown("necklaceLayer"));
-  tapOn("necklaceIcon");
+  tapAndStep("necklaceIcon");
   step(20);
-  tapOn("removeButton");
+  tapAndStep("removeButton");
   EXPECT_FALSE(shown("necklaceLayer"));
   EXPECT_FALSE(shown("removeButton"));
-  tapAt({581, 967});  // gone: a second removal needs the icon again
-  tapOn("necklaceIcon");
+  tapAndStepAt({581, 967});  // gone: a second removal needs the icon again
+  tapAndStep("necklaceIcon");
   step(20);
   EXPECT_TRUE(shown("removeButton"));
 }
@@ -156,14 +156,14 @@ TEST_F(DressUPNavigation, RemoveTakesTheShownJewelOffAndItselfAway) {
 TEST_F(DressUPNavigation, ATikaTakenOffComesBackWithTheNextChoiceSixTenthsOfASecondLater) {
   turn("categoryNextButton");
   turn("categoryNextButton");
-  tapOn(slot(2));
+  tapAndStep(slot(2));
   step(60);
-  tapOn("tikaIcon");
+  tapAndStep("tikaIcon");
   step(20);
-  tapOn("removeButton");
+  tapAndStep("removeButton");
   ASSERT_FALSE(shown("tikaLayer"));
   turn("thumbNextButton");
-  const uint64_t tap = tapOn(slot(7));
+  const uint64_t tap = tapAndStep(slot(7));
   stepTo(tap - frame0 + 35);
   EXPECT_FALSE(shown("tikaLayer"));
   stepTo(tap - frame0 + 36);
@@ -172,9 +172,9 @@ TEST_F(DressUPNavigation, ATikaTakenOffComesBackWithTheNextChoiceSixTenthsOfASec
 }
 
 TEST_F(DressUPNavigation, RemoveOnADressOrHairCategoryIsNeverShown) {
-  tapOn("salwarIcon");
+  tapAndStep("salwarIcon");
   EXPECT_FALSE(shown("removeButton"));
-  tapOn("hairIcon");
+  tapAndStep("hairIcon");
   EXPECT_FALSE(shown("removeButton"));
 }
 

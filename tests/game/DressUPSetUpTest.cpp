@@ -3,13 +3,13 @@
 // top banner and then an interstitial.
 #include <gtest/gtest.h>
 
-#include "DressUPFixture.h"
+#include "StationFixture.h"
 
 using engine::Vec2;
 
 namespace {
 
-class DressUPSetUp : public testing_support::DressUPTest {
+class DressUPSetUp : public testing_support::StationTest {
  protected:
   void SetUp() override { openWardrobe(); }
 };
@@ -106,7 +106,7 @@ TEST_F(DressUPSetUp, SareeThumbnailsPopInOverThreeTenthsOfASecondWithTwoClicks) 
   stepTo(18);
   EXPECT_FLOAT_EQ(sprite(slot(1))->scale(), 1.0f);
   EXPECT_FLOAT_EQ(sprite(slot(10))->scale(), 1.0f);
-  EXPECT_EQ(effectsSince(frame0), (std::vector<std::pair<uint64_t, std::string>>{{18, "btn_click.mp3"}, {18, "btn_click.mp3"}}));
+  EXPECT_EQ(timedEffectsSince(frame0), (std::vector<std::pair<uint64_t, std::string>>{{18, "btn_click.mp3"}, {18, "btn_click.mp3"}}));
 }
 
 TEST_F(DressUPSetUp, FaceBlinksOpenForASecondAndClosedForHalf) {
@@ -128,10 +128,10 @@ TEST_F(DressUPSetUp, TwinklesStartASecondAfterSetUp) {
 TEST_F(DressUPSetUp, HiddenSlotsAndTheHiddenRemoveButtonNeverReact) {
   step(30);
   stage->audio().clearRequests();
-  tapAt(find("removeButton")->position());
+  tapAndStepAt(find("removeButton")->position());
   EXPECT_TRUE(effects().empty()) << "the hidden remove button does nothing";
   // Slot 6 lies on slot 1: the tap reaches the visible slot 1 (saree 1).
-  tapAt(find(slot(6))->position());
+  tapAndStepAt(find(slot(6))->position());
   step(12);
   EXPECT_EQ(image("body"), "dressup_Type1_Dress1.png");
 }
@@ -142,7 +142,7 @@ struct WindowCase {
   Vec2 at;
 };
 
-class DressUPWindows : public testing_support::DressUPTest, public ::testing::WithParamInterface<WindowCase> {};
+class DressUPWindows : public testing_support::StationTest, public ::testing::WithParamInterface<WindowCase> {};
 
 TEST_P(DressUPWindows, FigureAndPanelKeepTheirDesignColumns) {
   const WindowCase& c = GetParam();

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "DressUPFixture.h"
+#include "StationFixture.h"
 #include "support/AssetProbe.h"
 #include "support/FullDisk.h"
 #include "support/LogCapture.h"
@@ -52,7 +52,7 @@ bool near(std::array<uint8_t, 4> a, std::array<uint8_t, 4> b, int tolerance) {
   return true;
 }
 
-class DressUPSnapshot : public testing_support::DressUPTest {
+class DressUPSnapshot : public testing_support::StationTest {
  protected:
   void SetUp() override {
     openWardrobe(640, 1136, engine::createOffscreenWindow);
@@ -96,7 +96,7 @@ class DressUPSnapshot : public testing_support::DressUPTest {
 };
 
 TEST_F(DressUPSnapshot, SavesAWindowSizedPictureWithAlphaOfHerWithoutTheControls) {
-  tapOn("downloadButton");
+  tapAndStep("downloadButton");
   finishSaves();
   const std::string head = testing_support::ReadHead(picture(), 26);
   ASSERT_EQ(head.size(), 26u);
@@ -117,12 +117,12 @@ TEST_F(DressUPSnapshot, SavesAWindowSizedPictureWithAlphaOfHerWithoutTheControls
 }
 
 TEST_F(DressUPSnapshot, TheControlsComeBackInTheSameTapAndTheMenuToggles) {
-  tapOn("categoryNextButton");
+  tapAndStep("categoryNextButton");
   step(50);
-  tapOn("earringIcon");
+  tapAndStep("earringIcon");
   step(20);
   ASSERT_TRUE(shown("removeButton"));
-  tapOn("downloadButton");
+  tapAndStep("downloadButton");
   for (const char* control : {"downloadButton", "settingsButton", "likeButton", "sidePanel", "thumbPrevButton",
                               "necklaceIcon", "earringIcon", "bindiIcon", "categoryPrevButton"}) {
     EXPECT_TRUE(shown(control)) << control;
@@ -147,15 +147,15 @@ TEST_F(DressUPSnapshot, TheHostHearsOnceAndOnlyWhenThePictureIsComplete) {
 }
 
 TEST_F(DressUPSnapshot, ASecondSnapshotReplacesTheFirstWithWhatSheWearsNow) {
-  tapOn("downloadButton");
+  tapAndStep("downloadButton");
   finishSaves();
   Surface first = LoadRgba(picture());
   step(60);
-  tapOn("categoryNextButton");
+  tapAndStep("categoryNextButton");
   step(50);
-  tapOn(slot(2));
+  tapAndStep(slot(2));
   step(60 * 4);  // the necklace's burst has gone
-  tapOn("downloadButton");
+  tapAndStep("downloadButton");
   finishSaves();
   Surface second = LoadRgba(picture());
   ASSERT_TRUE(first && second);
@@ -172,7 +172,7 @@ TEST_F(DressUPSnapshot, ASecondSnapshotReplacesTheFirstWithWhatSheWearsNow) {
 }
 
 TEST_F(DressUPSnapshot, AFailedSaveTellsNobodyKeepsTheOldPictureAndSaysSoOnce) {
-  tapOn("downloadButton");
+  tapAndStep("downloadButton");
   finishSaves();
   const std::string old = bytesOf(picture());
   ASSERT_FALSE(old.empty());
@@ -182,7 +182,7 @@ TEST_F(DressUPSnapshot, AFailedSaveTellsNobodyKeepsTheOldPictureAndSaysSoOnce) {
   testing_support::LogCapture log;
   {
     testing_support::FullDisk full;
-    tapOn("downloadButton");
+    tapAndStep("downloadButton");
     finishSaves();
   }
   step(60);
@@ -193,7 +193,7 @@ TEST_F(DressUPSnapshot, AFailedSaveTellsNobodyKeepsTheOldPictureAndSaysSoOnce) {
 }
 
 TEST_F(DressUPSnapshot, LeavingRightAfterTheTapStillHandsThePictureOver) {
-  tapOn("downloadButton");
+  tapAndStep("downloadButton");
   SceneManager::OnMakeUp();
   finishSaves();
   step(120);
@@ -203,9 +203,9 @@ TEST_F(DressUPSnapshot, LeavingRightAfterTheTapStillHandsThePictureOver) {
 }
 
 TEST_F(DressUPSnapshot, BackOnceTheMenuHasOpenedAfterADownloadLosesNothing) {
-  tapOn("downloadButton");
+  tapAndStep("downloadButton");
   step(54);
-  tapOn("backButton");
+  tapAndStep("backButton");
   finishSaves();
   step(60);
   EXPECT_EQ(screen(), "MakeUp");
@@ -216,12 +216,12 @@ TEST_F(DressUPSnapshot, BackOnceTheMenuHasOpenedAfterADownloadLosesNothing) {
 
 namespace {
 
-using DressUPSnapshotWide = testing_support::DressUPTest;
+using DressUPSnapshotWide = testing_support::StationTest;
 
 TEST_F(DressUPSnapshotWide, ThePictureIsAsLargeAsTheWindow) {
   openWardrobe(768, 1024, engine::createOffscreenWindow);
   stepTo(30);
-  tapOn("downloadButton");
+  tapAndStep("downloadButton");
   stage->finishPendingSaves();
   Surface shot = LoadRgba(data.path() / "screeshot.png");
   ASSERT_TRUE(shot);

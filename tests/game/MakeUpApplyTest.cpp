@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "MakeUpFixture.h"
+#include "StationFixture.h"
 #include "app/MakeupGlobals.h"
 
 using engine::AudioRequestKind;
@@ -16,7 +16,7 @@ namespace {
 class MakeUpApply : public testing_support::MakeUpTest {
  protected:
   void SetUp() override {
-    MakeUpTest::SetUp();
+    testing_support::MakeUpTest::SetUp();
     settle(0.82);
   }
   // Lets everything started so far finish: `seconds` more of play.
@@ -149,7 +149,7 @@ TEST_F(MakeUpApply, OnlyTheFirstFingerChooses) {
   stage->touch().began(1, view(centreOf(slot(5))));  // alone now: it plays
   stage->touch().ended(1, view(centreOf(slot(5))));
   EXPECT_EQ(image("eyeballLayer"), "Mackup_Use_eyeball5.png");
-  const std::vector<std::string> heard = effectsSince(shown);
+  const std::vector<std::string> heard = effectsSince(frame0);
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "test10.mp3"), 2);
 }
 

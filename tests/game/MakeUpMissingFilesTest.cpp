@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "MakeUpFixture.h"
+#include "StationFixture.h"
 #include "app/MakeupGlobals.h"
 #include "support/LogCapture.h"
 

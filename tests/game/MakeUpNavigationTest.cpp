@@ -3,7 +3,7 @@
 // the page's first category and returning the strip to its first half.
 #include <gtest/gtest.h>
 
-#include "MakeUpFixture.h"
+#include "StationFixture.h"
 
 using engine::Vec2;
 
@@ -12,7 +12,7 @@ namespace {
 class MakeUpNavigation : public testing_support::MakeUpTest {
  protected:
   void SetUp() override {
-    MakeUpTest::SetUp();
+    testing_support::MakeUpTest::SetUp();
     settle();
   }
   void settle(double seconds = 0.82) { step(static_cast<int>(frames(seconds))); }
@@ -52,7 +52,7 @@ TEST_F(MakeUpNavigation, ACategoryButtonFillsTheStripAtItsOwnPlacesWithTwoClicks
   step(18);
   EXPECT_FLOAT_EQ(find(slot(1))->scale(), 1);
   EXPECT_EQ(effectsSince(tapped), (std::vector<std::string>{"btn_click.mp3", "btn_click.mp3"}));
-  EXPECT_EQ(requestFrame(engine::AudioRequestKind::Effect, "btn_click.mp3"), shown + 18) << "the set-up's first";
+  EXPECT_EQ(requestFrame(engine::AudioRequestKind::Effect, "btn_click.mp3"), frame0 + 18) << "the set-up's first";
 }
 
 TEST_F(MakeUpNavigation, TheStripArrowsShowTheOtherHalfAndDimAtEachEnd) {
@@ -86,7 +86,7 @@ TEST_F(MakeUpNavigation, QuickCategoryTapsDoNotStackPopIns) {
   EXPECT_EQ(visibleStrip(), thumbnails("lipstic", 1));
   EXPECT_EQ(effectsSince(second - 5), (std::vector<std::string>{"btn_click.mp3", "btn_click.mp3"}))
       << "the first fill's clicks went with its pop-in";
-  EXPECT_EQ(requestFrame(engine::AudioRequestKind::Effect, "btn_click.mp3"), shown + 18);
+  EXPECT_EQ(requestFrame(engine::AudioRequestKind::Effect, "btn_click.mp3"), frame0 + 18);
 }
 
 struct PageTurn {

@@ -3,7 +3,7 @@
 // order, and no tap taken before the slide is over.
 #include <gtest/gtest.h>
 
-#include "MakeUpFixture.h"
+#include "StationFixture.h"
 #include "app/MakeupGlobals.h"
 #include "support/LogCapture.h"
 
@@ -112,8 +112,8 @@ TEST_F(MakeUpSetUp, SlotsPopInWithTwoClicksAndThePageSlidesInFromTheLeft) {
     EXPECT_NEAR(at("eyeballButton").x, m.eyeballX, 1e-3) << m.seconds;
     EXPECT_EQ(at("eyeballButton").y, eyeballRest.y) << m.seconds;
   }
-  EXPECT_EQ(effectsSince(shown), (std::vector<std::string>{"btn_click.mp3", "btn_click.mp3"}));
-  EXPECT_EQ(requestFrame(AudioRequestKind::Effect, "btn_click.mp3"), shown + 18) << "together, 0.3 s in";
+  EXPECT_EQ(effectsSince(frame0), (std::vector<std::string>{"btn_click.mp3", "btn_click.mp3"}));
+  EXPECT_EQ(requestFrame(AudioRequestKind::Effect, "btn_click.mp3"), frame0 + 18) << "together, 0.3 s in";
 }
 
 TEST_F(MakeUpSetUp, AsksTheHostForTheFooterBannerAndAnInterstitial) {
@@ -129,7 +129,7 @@ TEST_F(MakeUpSetUp, TapsBeforeTheFirstPageHasSlidInAreIgnored) {
   tap(centreOf("settingsButton"));
   until(0.8);
   tap({90, 891});
-  EXPECT_EQ(effectsSince(shown), (std::vector<std::string>{"btn_click.mp3", "btn_click.mp3"}))
+  EXPECT_EQ(effectsSince(frame0), (std::vector<std::string>{"btn_click.mp3", "btn_click.mp3"}))
       << "only the pop-in clicks";
   EXPECT_EQ(Eye_Dolo_IndexMain, 1);
   step();          // 0.81 s: touch is back
@@ -167,7 +167,7 @@ class MakeUpOnAWideWindow : public testing_support::MakeUpTest {
  protected:
   void SetUp() override {
     width = 1280;
-    MakeUpTest::SetUp();
+    testing_support::MakeUpTest::SetUp();
   }
 };
 

@@ -1,5 +1,6 @@
 // Sprite rows and touch rows over a small screen: one loop builds the sprites as the rows
-// say and names them after their fields; one first-match loop dispatches a touch.
+// say and names them after their fields; one first-match loop dispatches a touch. A part of
+// the screen (the strip, the menu) makes its sprites at its row and answers its own touches.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -23,6 +24,16 @@ struct RowScreen : testing_support::ComponentScreen {
   std::vector<int> chosen;
   void choose(int n) { chosen.push_back(n); }
   void download(int) { chosen.push_back(100); }
+
+  // A part with one sprite of its own that takes a touch only while it is willing.
+  engine::Sprite* partSprite = nullptr;
+  bool partWilling = true;
+  void addPart() { partSprite = addSprite("download.png", place(Place::Panel, {559, 804}), "part"); }
+  bool touchPart(engine::Vec2 point) {
+    if (!partWilling || !touchRowMatches(partSprite, TouchIf::Visible, point)) return false;
+    chosen.push_back(7);
+    return true;
+  }
 };
 
 const SpriteRow<RowScreen> kSprites[] = {
@@ -37,10 +48,14 @@ const SpriteRow<RowScreen> kSprites[] = {
     {.field = {&RowScreen::slots, 1},
      .look = {.name = "slots", .image = "Spa_pimpal1.png", .place = Place::Panel, .at = {559, 898}, .hidden = true}},
     {.field = {&RowScreen::slots, 2},
-     .look = {.name = "slots", .image = "Spa_pimpal1.png", .place = Place::Panel, .at = {559, 804}, .mirrored = true,
-              .rotation = -4, .tag = 1}},
-    {.field = &RowScreen::arrow,
-     .look = {.name = "arrow", .image = "BT_Back.png", .at = {45, 65}, .opacity = 120}},
+     .look = {.name = "slots",
+              .image = "Spa_pimpal1.png",
+              .place = Place::Panel,
+              .at = {559, 804},
+              .mirrored = true,
+              .rotation = -4,
+              .tag = 1}},
+    {.field = &RowScreen::arrow, .look = {.name = "arrow", .image = "BT_Back.png", .at = {45, 65}, .opacity = 120}},
     {.field = &RowScreen::downloadButton,
      .look = {.name = "downloadButton", .image = "download.png", .place = Place::Panel, .at = {559, 804}}},
 };
@@ -50,6 +65,19 @@ const TouchRow<RowScreen> kTouches[] = {
     {.sprite = {&RowScreen::slots, 0}, .when = TouchIf::Visible, .action = &RowScreen::choose, .argument = 1},
     {.sprite = &RowScreen::arrow, .when = TouchIf::Enabled, .action = &RowScreen::choose, .argument = 50},
     {.sprite = {&RowScreen::slots, 2}, .when = TouchIf::Visible, .action = &RowScreen::choose, .argument = 3},
+    {.sprite = &RowScreen::downloadButton, .action = &RowScreen::download},
+};
+
+const SpriteRow<RowScreen> kPartSprites[] = {
+    {.field = &RowScreen::background,
+     .look = {.name = "background", .image = "DressUP_BG.jpg", .fit = Fit::Window, .place = Place::WindowCentre}},
+    {.part = &RowScreen::addPart},
+    {.field = &RowScreen::downloadButton,
+     .look = {.name = "downloadButton", .image = "download.png", .place = Place::Panel, .at = {559, 804}}},
+};
+
+const TouchRow<RowScreen> kPartTouches[] = {
+    {.part = &RowScreen::touchPart},
     {.sprite = &RowScreen::downloadButton, .action = &RowScreen::download},
 };
 
@@ -102,7 +130,7 @@ TEST_F(Rows, EachRowsSpriteStandsWhereItsRuleSaysAndIsNamedAfterItsField) {
 TEST_F(Rows, TheFirstMatchingRowActsAndConditionsLetTouchesThrough) {
   open(640, 1136);
   const engine::Vec2 slot1 = centreOf("slots[0]");
-  tap(slot1);  // the hidden slots[1] lies over it and lets it through
+  tap(slot1);              // the hidden slots[1] lies over it and lets it through
   tap(centreOf("arrow"));  // dimmed: nothing
   screen_->arrow->setOpacity(255);
   tap(centreOf("arrow"));
@@ -111,6 +139,27 @@ TEST_F(Rows, TheFirstMatchingRowActsAndConditionsLetTouchesThrough) {
   tap(centreOf("downloadButton"));
   tap({5, 1130});  // nothing there
   EXPECT_EQ(screen_->chosen, (std::vector<int>{1, 50, 3, 100}));
+}
+
+TEST_F(Rows, APartMakesItsSpritesAtItsRowAndAnswersOnlyTheTouchesItTakes) {
+  launch();
+  step();
+  screen_ = engine::make<RowScreen>();
+  screen_->setUpFor([](testing_support::ComponentScreen& s) {
+    auto& rows = static_cast<RowScreen&>(s);
+    createSprites<RowScreen>(rows, kPartSprites, rows.placement());
+  });
+  screen_->onTouch = [this] { dispatchTouchRows<RowScreen>(*screen_, kPartTouches, screen_->touchPointValue()); };
+  step();
+  const auto& kids = screen_->children();
+  ASSERT_EQ(kids.size(), 3u);
+  EXPECT_EQ(kids[1].get(), screen_->partSprite) << "made between the rows around it";
+  const engine::Vec2 both = centreOf("downloadButton");
+  tap(both);  // the part's row comes first and takes it
+  screen_->partWilling = false;
+  tap(both);  // declined: the next row acts
+  tap({5, 1130});
+  EXPECT_EQ(screen_->chosen, (std::vector<int>{7, 100}));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // picked up and laid again.
 #include <gtest/gtest.h>
 
-#include "SpaFixture.h"
+#include "StationFixture.h"
 
 using namespace testing_support;
 
@@ -28,7 +28,7 @@ const EyeStage kEyeStages[] = {
 class SpaEyes : public SpaTest, public ::testing::WithParamInterface<EyeStage> {
  protected:
   void SetUp() override {
-    SpaTest::SetUp();
+    testing_support::SpaTest::SetUp();
     settle();
     nextStage(GetParam().arrowTaps);
   }

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "SpaFixture.h"
+#include "StationFixture.h"
 #include "support/LogCapture.h"
 
 using namespace testing_support;
@@ -21,7 +21,7 @@ class SpaMissingFiles : public SpaTest {
       std::filesystem::create_symlink(entry.path(), assets.path() / name);
     }
     assetDir = assets.str();
-    SpaTest::SetUp();
+    testing_support::SpaTest::SetUp();
     settle();
   }
   TempDir assets;

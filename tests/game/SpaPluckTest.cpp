@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "SpaFixture.h"
+#include "StationFixture.h"
 
 using namespace testing_support;
 
@@ -18,7 +18,7 @@ std::string pimple(int i) { return "pimples[" + std::to_string(i) + "]"; }
 class SpaPluck : public SpaTest {
  protected:
   void SetUp() override {
-    SpaTest::SetUp();
+    testing_support::SpaTest::SetUp();
     settle();
     nextStage(4);
   }

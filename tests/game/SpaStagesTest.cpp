@@ -3,7 +3,7 @@
 // behind.
 #include <gtest/gtest.h>
 
-#include "SpaFixture.h"
+#include "StationFixture.h"
 
 using testing_support::SpaTest;
 

@@ -3,7 +3,7 @@
 // that fall short.
 #include <gtest/gtest.h>
 
-#include "SpaFixture.h"
+#include "StationFixture.h"
 
 using namespace testing_support;
 
@@ -12,7 +12,7 @@ namespace {
 class SpaWash : public SpaTest {
  protected:
   void SetUp() override {
-    SpaTest::SetUp();
+    testing_support::SpaTest::SetUp();
     settle();
   }
   // Enough passes of the shower over the face to wash a coat of `hits` x 3 away.

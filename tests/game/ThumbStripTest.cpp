@@ -1,6 +1,6 @@
 // The two-half thumbnail strip over a small screen, with the make-up's and the dress-up's
-// variants as rows: the pop-in and its two clicks, the halves, and a page change that resets
-// the half or keeps it.
+// variants as rows: the slots and arrows it makes, the pop-in and its two clicks, the halves,
+// a page change that resets the half or keeps it, and the touches it answers.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -30,17 +30,32 @@ struct StripCase {
 };
 
 const StripCase kCases[] = {
-    {"MakeUp", kMakeUpTraits, 10, {.column = 90, .pageChangeResetsHalf = true}, {90, 891}, 1},
-    {"DressUP", kDressUPTraits, 11, {.column = 559, .pageChangeResetsHalf = false}, {559, 701}, 2},
+    {"MakeUp",
+     kMakeUpTraits,
+     10,
+     {.column = 90, .prevArrowY = 955, .nextArrowY = 355, .pageChangeResetsHalf = true},
+     {90, 891},
+     1},
+    {"DressUP",
+     kDressUPTraits,
+     11,
+     {.slotCount = 11,
+      .spareImage = "dressup_dress1_Thumb11.png",
+      .column = 559,
+      .prevArrowY = 995,
+      .nextArrowY = 410,
+      .pageChangeResetsHalf = false},
+     {559, 701},
+     2},
 };
 
 struct StripScreen : testing_support::ComponentScreen {
   explicit StripScreen(const ScreenTraits& t) : ComponentScreen(t) {}
-  std::array<engine::Sprite*, 11> slots{};
-  engine::Sprite* prev = nullptr;
-  engine::Sprite* next = nullptr;
   ThumbStrip strip;
+  std::vector<int> chosen;
 };
+
+std::string slot(int n) { return "thumbSlots[" + std::to_string(n - 1) + "]"; }
 
 class ThumbStripTest : public testing_support::GameTest {
  protected:
@@ -50,16 +65,17 @@ class ThumbStripTest : public testing_support::GameTest {
     s = engine::make<StripScreen>(c.traits);
     s->setUpFor([&c](testing_support::ComponentScreen& base) {
       auto& me = static_cast<StripScreen&>(base);
-      for (int i = 0; i < c.slots; ++i) {
-        me.slots[static_cast<std::size_t>(i)] =
-            me.addSprite("Mackup_Thumb_eyeball1.png", {0, 0}, "slot" + std::to_string(i + 1));
-      }
-      me.prev = me.addSprite("Mackup_Side_Prev.png", {90, 1000}, "prev");
-      me.next = me.addSprite("Mackup_SideNext.png", {90, 300}, "next");
-      me.strip.bind(me, std::span(me.slots.data(), static_cast<std::size_t>(c.slots)), me.prev, me.next, kCategories,
-                    c.setup);
+      me.strip.bind(me, kCategories, c.setup);
+      me.strip.addSlots();
+      me.strip.addArrows();
       me.strip.chooseCategory(1);
     });
+    s->onTouch = [this] {
+      if (const int n = s->strip.slotAt(s->touchPoint))
+        s->chosen.push_back(n);
+      else
+        s->strip.touchArrows(s->touchPoint);
+    };
   }
   StripScreen* s = nullptr;
 };
@@ -70,18 +86,26 @@ TEST_F(ThumbStripTest, FillShowsHalfOneAndPopsInWithTwoClicks) {
     open(c);
     const float y5 = c.firstSlot.y - (831 - 454);
     play({
-        {.node = "slot1", .position = c.firstSlot, .visible = true, .scale = 0.0f, .image = "Mackup_Thumb_eyeball1.png"},
-        {.node = "slot5", .position = engine::Vec2{c.firstSlot.x, y5}, .visible = true},
-        {.node = "slot6", .position = c.firstSlot, .visible = false, .image = "Mackup_Thumb_eyeball6.png"},
-        {.node = "slot10", .visible = false, .image = "Mackup_Thumb_eyeball10.png"},
-        {.node = "prev", .opacity = 120},
-        {.node = "next", .opacity = 255},
-        {.at = 0.3, .node = "slot1", .scale = 1.0f},
-        {.at = 0.3, .sound = "btn_click.mp3", .effectsSoFar = std::vector<std::string>{"btn_click.mp3", "btn_click.mp3"}},
+        {.node = slot(1),
+         .position = c.firstSlot,
+         .visible = true,
+         .scale = 0.0f,
+         .image = "Mackup_Thumb_eyeball1.png"},
+        {.node = slot(5), .position = engine::Vec2{c.firstSlot.x, y5}, .visible = true},
+        {.node = slot(6), .position = c.firstSlot, .visible = false, .image = "Mackup_Thumb_eyeball6.png"},
+        {.node = slot(10), .visible = false, .image = "Mackup_Thumb_eyeball10.png"},
+        {.node = "thumbPrevButton", .opacity = 120},
+        {.node = "thumbNextButton", .opacity = 255},
+        {.at = 0.3, .node = slot(1), .scale = 1.0f},
+        {.at = 0.3,
+         .sound = "btn_click.mp3",
+         .effectsSoFar = std::vector<std::string>{"btn_click.mp3", "btn_click.mp3"}},
     });
     if (c.slots == 11) {
-      EXPECT_FALSE(find("slot11")->isVisible()) << "the eleventh never shows";
+      EXPECT_FALSE(find(slot(11))->isVisible()) << "the eleventh never shows";
+      EXPECT_EQ(dynamic_cast<engine::Sprite*>(find(slot(11)))->file(), "dressup_dress1_Thumb11.png");
     }
+    EXPECT_EQ(find(slot(12)), nullptr);
   }
 }
 
@@ -90,10 +114,10 @@ TEST_F(ThumbStripTest, TheOtherHalfShowsItemsSixToTenInTheSamePlaces) {
   step(30);
   s->strip.turnHalf(+1);
   play({
-      {.node = "slot6", .position = kCases[0].firstSlot, .visible = true},
-      {.node = "slot1", .visible = false},
-      {.node = "prev", .opacity = 255},
-      {.node = "next", .opacity = 120},
+      {.node = slot(6), .position = kCases[0].firstSlot, .visible = true},
+      {.node = slot(1), .visible = false},
+      {.node = "thumbPrevButton", .opacity = 255},
+      {.node = "thumbNextButton", .opacity = 120},
   });
   EXPECT_EQ(s->strip.half(), 2);
 }
@@ -108,8 +132,8 @@ TEST_F(ThumbStripTest, APageChangeResetsOrKeepsTheHalfAsTheStationSays) {
     s->strip.pageChanged(2);
     EXPECT_EQ(s->strip.half(), c.halfAfterPageChange);
     EXPECT_EQ(s->strip.category(), 2);
-    const auto* slot7 = dynamic_cast<engine::Sprite*>(find("slot7"));
-    const engine::Node* slot2 = find("slot2");
+    const auto* slot7 = dynamic_cast<engine::Sprite*>(find(slot(7)));
+    const engine::Node* slot2 = find(slot(2));
     ASSERT_TRUE(slot7 && slot2);
     EXPECT_EQ(slot7->file(), "Mackup_Thumb_eyelash7.png");
     EXPECT_EQ(slot2->isVisible(), c.halfAfterPageChange == 1);
@@ -123,10 +147,27 @@ TEST_F(ThumbStripTest, AQuickSecondFillRestartsThePopInWithoutDoublingTheClicks)
   });
   s->strip.chooseCategory(2);
   play({
-      {.at = 0.2, .node = "slot1", .scale = 0.0f + 2.0f / 3.0f},
+      {.at = 0.2, .node = slot(1), .scale = 0.0f + 2.0f / 3.0f},
       {.at = 0.3, .sound = "btn_click.mp3", .effectsSoFar = std::vector<std::string>{"btn_click.mp3", "btn_click.mp3"}},
       {.at = 1.0, .effectsSoFar = std::vector<std::string>{"btn_click.mp3", "btn_click.mp3"}},
   });
+}
+
+// A tap on the shown half's first slot is slot 1, on the other half's place slot 6; a
+// dimmed arrow lets the tap through, an enabled one turns the half.
+TEST_F(ThumbStripTest, ItAnswersTapsOnTheShownSlotsAndTheEnabledArrowOnly) {
+  open(kCases[1]);
+  step(30);
+  play({
+      {.finger = Finger::Tap, .on = slot(1)},
+      {.finger = Finger::Tap, .on = "thumbPrevButton"},  // dimmed on half 1
+      {.at = 0.1, .finger = Finger::Tap, .on = "thumbNextButton"},
+      {.at = 0.1, .node = "thumbPrevButton", .opacity = 255},
+      {.at = 0.6, .finger = Finger::Tap, .on = slot(6)},
+      {.at = 0.6, .finger = Finger::Tap, .on = "thumbNextButton"},  // dimmed on half 2
+  });
+  EXPECT_EQ(s->chosen, (std::vector<int>{1, 6})) << "the eleventh, hidden, is never hit";
+  EXPECT_EQ(s->strip.half(), 2);
 }
 
 }  // namespace
