@@ -1,6 +1,7 @@
 """Buttons and strips shared by the stations' frames, and the twinkle star."""
 import math
 
+from artkit.images import image
 from artkit import style, ui
 from artkit.svg import Ids, document, path, circle, ellipse, rect, group, linear, radial, star4, blur, f
 
@@ -102,14 +103,14 @@ def add_pannel():
 
 
 IMAGES = [
-    ("bt_music_on.png", bt_music_on),
-    ("bt_music_off.png", bt_music_off),
-    ("bt_Setting.png", bt_setting),
-    ("bt_like.png", bt_like),
-    ("Next_Bt.png", next_bt),
-    ("BT_Back.png", bt_back),
-    ("BT_Prive.png", bt_prive),
-    ("Star_2.png", star_2),
-    ("Penel.png", penel),
-    ("AddPannel.png", add_pannel),
+    image("bt_music_on.png", bt_music_on),
+    image("bt_music_off.png", bt_music_off),
+    image("bt_Setting.png", bt_setting),
+    image("bt_like.png", bt_like),
+    image("Next_Bt.png", next_bt),
+    image("BT_Back.png", bt_back),
+    image("BT_Prive.png", bt_prive),
+    image("Star_2.png", star_2),
+    image("Penel.png", penel),
+    image("AddPannel.png", add_pannel),
 ]

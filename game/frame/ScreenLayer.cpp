@@ -20,14 +20,13 @@ ScreenLayer::ScreenLayer(const ScreenTraits& traits) : traits_(traits) {
 
 bool ScreenLayer::setUpFrame() {
   touchListener = engine::TouchListener::create();
-  touchListener->onTouchesBegan = [this](const engine::TouchList& t) { handle(&ScreenLayer::onTouchBegan, t); };
-  touchListener->onTouchesMoved = [this](const engine::TouchList& t) { handle(&ScreenLayer::onTouchMoved, t); };
-  touchListener->onTouchesEnded = [this](const engine::TouchList& t) { handle(&ScreenLayer::onTouchEnded, t); };
+  touchListener->onTouchesBegan = [this](const engine::TouchList& t) { pressBegan(t); };
+  touchListener->onTouchesMoved = [this](const engine::TouchList& t) { pressMoved(t); };
+  touchListener->onTouchesEnded = [this](const engine::TouchList& t) { pressEnded(t); };
   // A press the system takes away (background, lost focus) ends like a lift, so a dragged
   // tool is let go rather than left stuck to a finger that is gone.
-  touchListener->onTouchesCancelled = [this](const engine::TouchList& t) { handle(&ScreenLayer::onTouchEnded, t); };
+  touchListener->onTouchesCancelled = [this](const engine::TouchList& t) { pressEnded(t); };
   addTouchListener(touchListener);
-  locks_.attach(touchListener);
 
   static_cast<ScaleFields&>(*this) = ScaleFields::forWindow(winSize);
   layoutOffsetY = traits_.layout.offsetY;
@@ -38,25 +37,26 @@ engine::Vec2 ScreenLayer::toLayerSpace(const engine::Touch& touch) const {
   return convertToNodeSpace(touch.getLocation());
 }
 
-void ScreenLayer::handle(void (ScreenLayer::*handler)(const engine::TouchList&), const engine::TouchList& touches) {
-  ++touchDepth_;
-  (this->*handler)(touches);
-  --touchDepth_;
+// The locks are a gate before the screen's own touch code. A press that began while it was
+// shut never reaches the screen, not even once it opens; a press that got through always
+// reaches its end, so a tool taken up is always let go.
+void ScreenLayer::pressBegan(const engine::TouchList& touches) {
+  pressTaken_ = locks_.enabled();
+  if (pressTaken_) onTouchBegan(touches);
 }
 
-void ScreenLayer::holdTouchesThisFrame() {
-  engine::Stage* stage = engine::Stage::current();
-  holdTouches_ = stage != nullptr;
-  if (stage) heldFrame_ = stage->frame();
+void ScreenLayer::pressMoved(const engine::TouchList& touches) {
+  if (pressTaken_ && locks_.enabled()) onTouchMoved(touches);
 }
 
-bool ScreenLayer::touchHeld() const {
-  const engine::Stage* stage = engine::Stage::current();
-  return holdTouches_ && stage && stage->frame() == heldFrame_;
+void ScreenLayer::pressEnded(const engine::TouchList& touches) {
+  if (!pressTaken_) return;
+  pressTaken_ = false;
+  onTouchEnded(touches);
 }
 
 void ScreenLayer::onTouchBegan(const engine::TouchList& touches) {
-  if (touches.empty() || touchHeld()) return;
+  if (touches.empty()) return;
   // Only the first finger of the list counts, however many are down.
   touchPoint = toLayerSpace(touches.front());
   if (traits_.reactsToTouch) TouchOnSprite();
