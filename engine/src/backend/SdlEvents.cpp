@@ -115,8 +115,6 @@ void handleFinger(const SDL_TouchFingerEvent& e, Uint32 type, Stage& stage) {
 std::size_t trackedFingerCount() { return fingerSlots().size(); }
 
 bool pumpPlatformEvents(Stage& stage) {
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_Event e;
   bool keepGoing = true;
   while (SDL_PollEvent(&e)) {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/PngEncoder.h"
-#include "backend/SdlThreadState.h"
+#include "render/PngEncoder.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -67,10 +66,7 @@ void PictureSaver::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-    if (waiting_.empty()) {  // stopping, and nothing is left to write
-      releaseSdlThreadState();
-      return;
-    }
+    if (waiting_.empty()) return;  // stopping, and nothing is left to write
     Job job = std::move(waiting_.front());
     waiting_.pop_front();
     ++busy_;

@@ -40,8 +40,4 @@ std::unique_ptr<Window> createNullWindow(const WindowRequest& request);
 std::unique_ptr<Window> createOffscreenWindow(const WindowRequest& request);
 std::unique_ptr<Window> createScreenWindow(const WindowRequest& request);
 
-// Largest window size accepted; anything above (or at or below zero) is refused.
-inline constexpr int kMaxWindowSide = 16384;
-bool isValidWindowSize(int width, int height);
-
 }  // namespace engine

@@ -1,6 +1,7 @@
 // PictureSaver: writes pictures as PNG files on a worker thread of its own, so encoding a
 // window-sized picture (a third of a second on a phone) never holds up a frame. Needs only the
-// standard library's threads; the Stage owns one and drives it from its frame loop.
+// standard library's threads and zlib (no SDL on the worker); the Stage owns one and drives it
+// from its frame loop.
 //
 // Each save owns its pixels from the moment it is asked for. The file is replaced atomically
 // (a temporary file of its own beside it, flushed, renamed over it): whenever the program

@@ -1,4 +1,4 @@
-#include "backend/PngEncoder.h"
+#include "render/PngEncoder.h"
 
 #include <zlib.h>
 
