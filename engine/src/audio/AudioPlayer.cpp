@@ -120,18 +120,13 @@ void AudioPlayer::setSpokenEffects(const std::vector<std::string>& files) {
   spokenEffects_ = {files.begin(), files.end()};
 }
 
-namespace {
-double stageSeconds() {
-  const Stage* stage = Stage::current();
-  return stage ? stage->seconds() : 0.0;
-}
-}  // namespace
+double AudioPlayer::now() const { return clock_ ? clock_->seconds() : 0.0; }
 
 void AudioPlayer::duckMusicFor(double seconds) {
-  const double now = stageSeconds();
+  const double start = now();
   // A word that starts while the music is still down (or coming back up) keeps it down.
-  if (now > duckEnd_ + kMusicDuckRampSeconds) duckStart_ = now;
-  duckEnd_ = std::max(duckEnd_, now + seconds);
+  if (start > duckEnd_ + kMusicDuckRampSeconds) duckStart_ = start;
+  duckEnd_ = std::max(duckEnd_, start + seconds);
 }
 
 double AudioPlayer::duckGainAt(double seconds) const {
@@ -144,7 +139,7 @@ double AudioPlayer::duckGainAt(double seconds) const {
 
 void AudioPlayer::update() {
   output_->update();
-  const double gain = duckGainAt(stageSeconds());
+  const double gain = duckGainAt(now());
   if (gain == musicGain_) return;
   musicGain_ = gain;
   output_->setMusicGain(gain);

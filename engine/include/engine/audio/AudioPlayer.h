@@ -124,6 +124,7 @@ class AudioPlayer {
   enum class MusicState { Stopped, Playing, Paused };
   void record(AudioRequestKind kind, const std::string& file);
   std::string resolve(const std::string& file) const;
+  double now() const;  // the clock's seconds (0 without one)
   void duckMusicFor(double seconds);
   double duckGainAt(double seconds) const;
 
