@@ -196,12 +196,33 @@ def hands(ids):
             out += path("M%s %s L%s %s" % (f(o * (150 + k * 16)), f(960 + k * 14), f(o * (112 + k * 16)), f(1010 + k * 14)),
                         stroke="url(#%s)" % gg, stroke_width=13, stroke_linecap="round")
         out += circle(o * 170, 968, 5, fill=RED)
-    # the hands, one over the other, with a mehndi pattern
-    out += path(smooth([(-100, 1030), (-20, 1012), (70, 1030), (96, 1060), (40, 1096), (-60, 1094), (-104, 1064)]), fill=skin, **line)
-    out += path(smooth([(-40, 1040), (50, 1024), (110, 1046), (100, 1078), (20, 1092), (-50, 1074)]), fill=skin, **line)
-    for x, y in ((30, 1052), (54, 1060), (70, 1048), (10, 1064)):
-        out += circle(x, y, 5, fill="none", stroke="#8A3A1C", stroke_width=2.5, opacity=0.8)
-    out += circle(44, 1058, 3, fill="#8A3A1C", opacity=0.8)
+    # the hands, one resting on the other: the lower hand's palm and curled fingertips, the
+    # upper hand's back with four fingers and its thumb, mehndi on the back and the fingertips
+    mehndi = "#8A3A1C"
+    fline = dict(stroke=ch.SKIN_LINE, stroke_width=3, stroke_linejoin="round", stroke_linecap="round")
+    out += path(smooth([(-104, 1030), (-40, 1022), (20, 1036), (62, 1070), (50, 1098), (-30, 1100),
+                        (-100, 1074)]), fill=skin, **line)
+    for x, y in ((34, 1090), (50, 1080), (58, 1066)):
+        out += ellipse(x, y, 13, 9, fill=skin, **fline)
+        out += ellipse(x + 8, y, 4, 4, fill=mehndi, opacity=0.75)
+    out += path(smooth([(112, 1034), (60, 1026), (8, 1032), (4, 1084), (60, 1088), (110, 1076)], tension=0.8),
+                fill=skin, **line)
+    for k, y in enumerate((1036, 1050, 1064, 1078)):
+        length = 70 - abs(k - 1.2) * 9
+        x0 = 14
+        finger = ("M%s %s L%s %s A7 7 0 0 0 %s %s L%s %s Z"
+                  % (f(x0), f(y - 7), f(x0 - length), f(y - 6), f(x0 - length), f(y + 7), f(x0), f(y + 7)))
+        out += path(finger, fill=skin, **fline)
+        out += ellipse(x0 - length + 3, y + 0.5, 5, 5.5, fill=mehndi, opacity=0.8)
+    out += path("M70 1030 C50 1010 20 1006 -4 1018", fill="none", stroke=skin, stroke_width=16, stroke_linecap="round")
+    out += path("M70 1022 C50 1004 20 998 -4 1010", fill="none", stroke=ch.SKIN_LINE, stroke_width=3, stroke_linecap="round")
+    out += ellipse(-6, 1016, 6, 6, fill=mehndi, opacity=0.8)
+    # a small mehndi flower on the back of the upper hand
+    for k in range(6):
+        a = 2 * math.pi * k / 6
+        out += circle(62 + 11 * math.cos(a), 1058 + 11 * math.sin(a), 3.5, fill="none",
+                      stroke=mehndi, stroke_width=2, opacity=0.8)
+    out += circle(62, 1058, 4, fill=mehndi, opacity=0.85)
     return out
 
 

@@ -85,15 +85,19 @@ def _pad_shape(cx, cy, mirror=False):
 
 
 def _pad_fragment(ids, pts):
+    """A pale pink gel patch: translucent, so her skin glows through, with a glossy streak
+    along its upper edge and a few tiny bubbles in the gel."""
     gid = ids("pad")
-    defs = linear(gid, [(0, "#FCEAB0", 0.95), (0.6, "#F2C66A", 0.92), (1, "#E6A84C", 0.92)], 0, 0, 0, 1)
+    defs = linear(gid, [(0, "#FFF2F6", 0.84), (0.55, "#FBD0DD", 0.82), (1, "#F4AFC4", 0.86)], 0, 0, 0, 1)
     out = "<defs>%s</defs>" % defs
-    out += path(smooth(pts, tension=0.9), fill="url(#%s)" % gid, stroke="#C8902E", stroke_width=2)
+    out += path(smooth(pts, tension=0.9), fill="url(#%s)" % gid, stroke="#E893AE", stroke_width=2,
+                stroke_opacity=0.9)
     cx = sum(p[0] for p in pts) / len(pts)
     cy = sum(p[1] for p in pts) / len(pts)
-    out += ellipse(cx - 8, cy + 6, 22, 4, fill="#FFFFFF", opacity=0.55)
-    for k in range(5):
-        out += circle(cx - 30 + k * 15, cy + 14 - abs(k - 2) * 3, 1.6, fill="#FFFFFF", opacity=0.7)
+    out += ellipse(cx - 10, cy + 2, 26, 3.5, fill="#FFFFFF", opacity=0.75)
+    out += ellipse(cx + 22, cy + 6, 7, 2.2, fill="#FFFFFF", opacity=0.6)
+    for k, (dx, dy, r) in enumerate(((-26, 14, 1.8), (-8, 17, 1.3), (12, 15, 1.6), (28, 9, 1.2))):
+        out += circle(cx + dx, cy + dy, r, fill="#FFFFFF", opacity=0.65 - 0.08 * k)
     return out
 
 

@@ -5,6 +5,7 @@
 #include "engine/app/Stage.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
+#include "frame/Reward.h"
 #include "screens/LoadingScreen.h"
 
 bool GameApp::finishLaunching() {
@@ -22,6 +23,7 @@ bool GameApp::finishLaunching() {
   stage->runScene(LoadingScreen::createScene());
   decodeNextScreenAhead(*stage, "LoadingScreen");
   stage->settings().setBool("SoundOn", true);
+  stage->audio().setSpokenEffects(Reward::spokenFiles());
   stage->audio().playBackgroundMusic(kMusic, true);
   return true;
 }

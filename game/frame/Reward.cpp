@@ -23,3 +23,10 @@ void Reward::give(ScreenLayer& screen, engine::Vec2 point, const char* praise, d
 }
 
 void Reward::cancelPraise(ScreenLayer& screen) { screen.stopActionByTag(kPraiseTag); }
+
+const std::vector<std::string>& Reward::spokenFiles() {
+  static const std::vector<std::string> kFiles = {
+      "Wow.mp3",      "Awesome.mp3",   "Excellent.mp3", "Execellent.mp3", "Exellent.mp3",   "Great.mp3",  "Superb.mp3",
+      "Welldone.mp3", "fantastic.mp3", "fanstatic.mp3", "perfect.mp3",    "thatsGreat.mp3", "correct.mp3"};
+  return kFiles;
+}

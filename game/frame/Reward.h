@@ -3,6 +3,9 @@
 // tag on the screen, so it can be cancelled without cancelling a touch lock's release.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/math/Vec2.h"
 
 class ScreenLayer;
@@ -27,4 +30,6 @@ class Reward {
                    const RewardLook& look = {});
   // Stops every pending praise of the screen, and nothing else.
   static void cancelPraise(ScreenLayer& screen);
+  // Every spoken praise file: the audio dips the music under these.
+  static const std::vector<std::string>& spokenFiles();
 };

@@ -61,14 +61,6 @@ void Spa::pickUp(const SpaToolRow& tool, int heldCode) {
   engine::Sprite* held = this->*tool.held;
   if (tool.blinksOnPickUp) restartBlink();
   if (tool.silence.onPickUp) stopSounds();
-  if (tool.loopSound) {
-    // A loop left from an earlier pick-up must not play alongside the new one.
-    held->stopAllActions();
-    held->runAction(engine::RepeatForever::create(engine::Sequence::create({
-        engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallSound, tool.loopSound),
-        engine::DelayTime::create(tool.loopEvery),
-    })));
-  }
   if (tool.heldZ) held->setLocalZOrder(*tool.heldZ);
   activeTool = heldCode;
   if (tool.home == SpaHome::Fly) {
@@ -77,6 +69,15 @@ void Spa::pickUp(const SpaToolRow& tool, int heldCode) {
   } else {
     still(thumb);
     if (tool.alsoStill) still(this->*tool.alsoStill);
+  }
+  // After the stilling: a tool that is its own panel sprite (the steamer) keeps its loop.
+  if (tool.loopSound) {
+    // A loop left from an earlier pick-up must not play alongside the new one.
+    held->stopAllActions();
+    held->runAction(engine::RepeatForever::create(engine::Sequence::create({
+        engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallSound, tool.loopSound),
+        engine::DelayTime::create(tool.loopEvery),
+    })));
   }
   if (tool.startsCoat) {
     coat()->setVisible(true);

@@ -67,6 +67,8 @@ std::span<const SpaToolRow> Spa::toolRows() {
        .held = &Spa::steamer,
        .heldZ = 1,
        .heldImage = "Spa_SteamerUse.png",
+       .loopSound = "SteamSound.mp3",  // 0.96 s with soft ends: the repeats make one steady hiss
+       .loopEvery = 0.9,
        .silence = {.onPickUp = true, .whenDone = true},
        .probe = {.scale = 15, .offset = {0, 60}},
        .emitterAt = engine::Vec2{0, 60},

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/audio/SoundFile.h"
 #include "support/AssetManifest.h"
 #include "support/GameFileNames.h"
@@ -291,21 +293,92 @@ TEST_F(SoundFiles, GeneratorIsDeterministic) {
 
 namespace {
 
-// Praise must stand out over the menu music as the game plays them together (both at full
-// volume), by about 6 LU: clearly heard, never a shout.
-TEST_F(SoundFiles, PraiseIsHeardClearlyOverTheMusic) {
+// What the player hears when a praise word sounds over the music: the music dipped as the
+// engine's audio dips it under a spoken word, and the sparkle that the make-up starts at the
+// same moment, summed and clamped as the mixer does. Loudness by the 400 ms momentary measure,
+// over the word's loudest block.
+struct PlayedPraise {
+  double overMusic = 0;     // LU the word stands over the music
+  double sparkleUnder = 0;  // LU the sparkle stays under the word
+  int clipped = 0;          // samples of the sum at or past full scale
+};
+
+double MusicGainAt(double seconds, double wordSeconds) {
+  using engine::AudioPlayer;
+  const double ramp = AudioPlayer::kMusicDuckRampSeconds;
+  const double depth = std::clamp(std::min(seconds / ramp, (wordSeconds + ramp - seconds) / ramp), 0.0, 1.0);
+  return std::pow(10.0, depth * AudioPlayer::kMusicDuckDb / 20.0);
+}
+
+PlayedPraise PlayOverMusic(const Pcm& music, size_t musicStart, const Pcm& word, const Pcm& sparkle, bool dip) {
+  const size_t ch = static_cast<size_t>(word.channels);
+  const size_t frames = std::max({word.Frames(), sparkle.Frames(), static_cast<size_t>(word.rate * 4 / 10)});
+  std::vector<float> wordPart(frames * ch, 0.0f), musicPart(frames * ch, 0.0f), sparklePart(frames * ch, 0.0f);
+  PlayedPraise played;
+  for (size_t f = 0; f < frames; ++f) {
+    const double gain = dip ? MusicGainAt(static_cast<double>(f) / word.rate, word.Seconds()) : 1.0;
+    for (size_t c = 0; c < ch; ++c) {
+      const size_t i = f * ch + c;
+      if (i < word.samples.size()) wordPart[i] = word.samples[i];
+      if (i < sparkle.samples.size()) sparklePart[i] = sparkle.samples[i];
+      musicPart[i] =
+          static_cast<float>(static_cast<double>(music.samples[((musicStart + f) % music.Frames()) * ch + c]) * gain);
+      const double sum =
+          static_cast<double>(wordPart[i]) + static_cast<double>(musicPart[i]) + static_cast<double>(sparklePart[i]);
+      played.clipped += std::fabs(sum) >= 32767.0 / 32768.0 ? 1 : 0;
+    }
+  }
+  const std::vector<double> wordBlocks = testing_support::blockLoudness(wordPart, word.rate, word.channels);
+  const auto loudest = static_cast<size_t>(std::max_element(wordBlocks.begin(), wordBlocks.end()) - wordBlocks.begin());
+  played.overMusic = wordBlocks[loudest] - testing_support::blockLoudness(musicPart, word.rate, word.channels)[loudest];
+  played.sparkleUnder =
+      wordBlocks[loudest] - testing_support::blockLoudness(sparklePart, word.rate, word.channels)[loudest];
+  return played;
+}
+
+// Praise must stand out over the music as the player hears them together, by at least 6 LU
+// wherever in the loop it falls (clearly heard, never a shout); the sparkle must not mask the
+// word, and the sum must never clip.
+TEST_F(SoundFiles, PraiseIsHeardClearlyOverTheMusicAsPlayed) {
   const std::vector<SoundRow> music = RowsWhere(true);
   ASSERT_EQ(music.size(), 1u);
-  Pcm background;
-  if (!Decode(music[0].name, background)) return;
-  const double musicLufs = testing_support::integratedLufs(background.samples, background.rate, background.channels);
+  Pcm background, sparkle;
+  if (!Decode(music[0].name, background) || !Decode("particle.mp3", sparkle)) return;
+  ASSERT_EQ(background.channels, sparkle.channels);
+  constexpr int kPlaces = 20;  // where in the loop the word falls, evenly spread
   for (const SoundRow& row : RowsWhere(false)) {
     if (row.kind != "praise") continue;
     Pcm voice;
     if (!Decode(row.name, voice)) continue;
-    const double over = testing_support::momentaryMaxLufs(voice.samples, voice.rate, voice.channels) - musicLufs;
-    EXPECT_GE(over, 4.5) << row.name << " is only " << over << " LU over the music";
-    EXPECT_LE(over, 8.5) << row.name << " is " << over << " LU over the music";
+    double over = 0, undipped = 0, sparkleUnder = 1e9;
+    int clipped = 0;
+    for (int k = 0; k < kPlaces; ++k) {
+      const size_t start = background.Frames() * static_cast<size_t>(k) / kPlaces;
+      const PlayedPraise played = PlayOverMusic(background, start, voice, sparkle, true);
+      over += played.overMusic / kPlaces;
+      undipped += PlayOverMusic(background, start, voice, sparkle, false).overMusic / kPlaces;
+      sparkleUnder = std::min(sparkleUnder, played.sparkleUnder);
+      clipped += played.clipped;
+    }
+    std::printf("%-15s over the music %+.1f LU (undipped %+.1f), sparkle %.1f LU under, %d clipped\n", row.name.c_str(),
+                over, undipped, sparkleUnder, clipped);
+    EXPECT_GE(over, 6.0) << row.name << " is only " << over << " LU over the music";
+    EXPECT_LE(over, 14.0) << row.name << " is " << over << " LU over the music: a shout";
+    EXPECT_GE(sparkleUnder, 6.0) << "the sparkle masks " << row.name;
+    EXPECT_EQ(clipped, 0) << row.name << " over the music and the sparkle";
+  }
+}
+
+// The spa's tool sounds (the steamer's hiss, a plucked hair's tick, a pimple's pop) belong to
+// the effects' loudness family as the game plays them, one at a time: about -22 LUFS by the
+// momentary measure, so none jumps out of the others or gets lost under the music.
+TEST_F(SoundFiles, ToolSoundsSitInTheEffectsLoudnessFamily) {
+  for (const char* name : {"SteamSound.mp3", "TwizzerTick.mp3", "PimplePop.mp3"}) {
+    Pcm pcm;
+    if (!Decode(name, pcm)) continue;
+    const double lufs = testing_support::momentaryMaxLufs(pcm.samples, pcm.rate, pcm.channels);
+    std::printf("%-16s %.1f LUFS momentary\n", name, lufs);
+    EXPECT_NEAR(lufs, -22.0, 2.0) << name;
   }
 }
 

@@ -1,6 +1,7 @@
 // The audio player with SDL's dummy driver (a real mixer that makes no sound) and with no
 // device at all: what the game asked for is recorded either way, bad files are harmless, and
 // the background holds exactly what was sounding.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -59,6 +60,8 @@ class AudioTest : public testing_support::StageTest {
     StageTest::SetUp();
     writeWav(assets.path() / "mainbg.wav", 30);
     writeWav(assets.path() / "Wow.wav", 20);
+    writeWav(assets.path() / "Great.wav", 0.5);
+    writeWav(assets.path() / "tick.wav", 0.5);
     writeBytes(assets.path() / "broken.mp3", "ID3 this is not an mp3 at all");
   }
   AudioPlayer& audio() { return stage->audio(); }
@@ -98,6 +101,45 @@ TEST_F(AudioTest, MusicAndEffectsReallySoundOnTheMixer) {
   EXPECT_FALSE(a.isMusicAudible());
   a.stopAllEffects();
   EXPECT_EQ(a.audibleEffectCount(), 0);
+}
+
+// A spoken word dips the music by 6 dB for as long as it sounds, and only a word does; the
+// mixer itself plays the music at that gain.
+TEST_F(AudioTest, SpokenWordsDipTheMusicWhileTheySound) {
+  AudioPlayer& a = audio();
+  a.setSpokenEffects({"Great.wav"});
+  a.playBackgroundMusic("mainbg.wav");
+  const double dipped = std::pow(10.0, AudioPlayer::kMusicDuckDb / 20.0);
+  const struct {
+    const char* effect;
+    int framesLater;
+    double gain;
+  } kCases[] = {
+      {"tick.wav", 6, 1.0},       // an effect that is not a word leaves the music alone
+      {"Great.wav", 6, dipped},   // eased in within a few frames
+      {"Great.wav", 25, dipped},  // still down near the end of the 0.5 s word
+      {"Great.wav", 40, 1.0},     // back up once it ended
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.effect) + " after " + std::to_string(c.framesLater) + " frames");
+    step(60);
+    a.playEffect(c.effect);
+    step(c.framesLater);
+    EXPECT_NEAR(a.musicGain(), c.gain, 1e-9);
+    EXPECT_NEAR(Mix_VolumeMusic(-1), c.gain * MIX_MAX_VOLUME, 0.5) << "the mixer plays the music at that gain";
+  }
+}
+
+TEST_F(AudioTest, OverlappingWordsKeepTheMusicDownUntilTheLastEnds) {
+  AudioPlayer& a = audio();
+  a.setSpokenEffects({"Great.wav"});
+  a.playEffect("Great.wav");
+  step(24);
+  a.playEffect("Great.wav");
+  step(24);  // past the first word's end, inside the second
+  EXPECT_LT(a.musicGain(), 0.51);
+  step(30);
+  EXPECT_EQ(a.musicGain(), 1.0);
 }
 
 TEST_F(AudioTest, OverlappingEffectsAreNotCutOff) {
@@ -198,6 +240,14 @@ TEST_F(AudioTest, WithoutADeviceEveryRequestIsStillTakenAndRecorded) {
   EXPECT_FALSE(a.isMusicAudible());
   EXPECT_EQ(log.count("missing.wav"), 1u) << "a missing file is reported even when nothing could sound";
   EXPECT_EQ(log.lines().size(), 1u);
+
+  // Without a device no length is known: a word dips the music for the longest praise.
+  a.setSpokenEffects({"Great.wav"});
+  a.playEffect("Great.wav");
+  step(static_cast<int>(AudioPlayer::kSpokenSecondsUnknown * 60) - 2);
+  EXPECT_LT(a.musicGain(), 0.51);
+  step(6);
+  EXPECT_EQ(a.musicGain(), 1.0);
 }
 
 // The stage's own default opens the device on a thread of its own, so a launch never waits for

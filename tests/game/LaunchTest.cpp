@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "app/InitHook.h"
 #include "app/MakeupGlobals.h"
+#include "frame/Reward.h"
 
 using engine::AudioRequestKind;
 
@@ -29,6 +30,23 @@ TEST_F(Launch, ShowsTheSplashSetsLaunchValuesAndStartsTheMusic) {
   EXPECT_EQ(host->methods(), std::vector<std::string>{"BannerHide"});
   EXPECT_FALSE(stage->statsVisible());
   EXPECT_DOUBLE_EQ(stage->frameInterval(), 1.0 / 60.0);
+}
+
+// Every praise word dips the music while it sounds; the other effects leave it alone.
+TEST_F(Launch, EveryPraiseWordDipsTheMusicAndNoOtherSoundDoes) {
+  launch();
+  engine::AudioPlayer& audio = stage->audio();
+  for (const char* effect : {"particle.mp3", "test10.mp3", "SteamSound.mp3"}) {
+    audio.playEffect(effect);
+    step(3);
+    EXPECT_EQ(audio.musicGain(), 1.0) << effect;
+  }
+  for (const std::string& word : Reward::spokenFiles()) {
+    step(120);
+    audio.playEffect(word);
+    step(6);
+    EXPECT_LT(audio.musicGain(), 0.51) << word;
+  }
 }
 
 TEST_F(Launch, TheWindowIsAskedForTheSurfaceTheGameDrawsOn) {

@@ -35,6 +35,7 @@ class SpaPluck : public SpaTest {
 
 TEST_F(SpaPluck, TenPlucksAndALiftRightAfterTheLastEarnTheBurstTheFlightHomeAndThePraise) {
   pluckAll();
+  EXPECT_EQ(countEffect("TwizzerTick.mp3"), 10) << "a tick per plucked hair";
   EXPECT_FALSE(shown(hair(5))) << "the first has fallen out of sight";
   EXPECT_TRUE(shown(hair(4))) << "the last is still falling";
   up(at("tweezers"));
@@ -78,6 +79,7 @@ TEST_F(SpaPluck, TheRemoverPopsSixPimplesWithItsHintAheadAndIsPraisedOnce) {
     step();
   }
   EXPECT_FALSE(shown("pimpleHint"));
+  EXPECT_EQ(countEffect("PimplePop.mp3"), 6) << "a pop per pimple";
   up(at("pimpleTool"));
   const uint64_t lift = stage->frame();
   stepUntil([&] { return countEffect("thatsGreat.mp3") > 0; });

@@ -106,6 +106,21 @@ TEST_F(SpaTest, AStageChangeRemovesTheDropsAndEveryEmitterButTheNewOne) {
   EXPECT_EQ(all("toolEmitter")[0]->localZOrder(), 10) << "the raise set in stage 6 lands on the next shower";
 }
 
+// The steamer hisses for as long as it is held (the 0.96 s file restarts every 0.9 s) and
+// falls silent when it is let go.
+TEST_F(SpaTest, TheSteamerHissesWhileItIsHeldAndStopsWhenLetGo) {
+  settle();
+  nextStage(5);
+  down(centreOf("steamer"));
+  step();
+  EXPECT_EQ(countEffect("SteamSound.mp3"), 1) << "the hiss starts with the pick-up";
+  slide(at("steamer"), {320, 600}, 120);
+  EXPECT_EQ(countEffect("SteamSound.mp3"), 3) << "about 2 s of steaming";
+  up({320, 600});
+  step(120);
+  EXPECT_EQ(countEffect("SteamSound.mp3"), 3) << "no hiss once let go";
+}
+
 TEST_F(SpaTest, AThousandPagingsLeaveTheNodeCountWhereItWas) {
   settle();
   nextStage();

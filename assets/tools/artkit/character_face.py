@@ -54,8 +54,11 @@ def nose(ids):
     sid = ids("nose")
     bridge = ("<defs>%s</defs>" % radial(sid, [(0, SKIN_SHADOW, 0.5), (1, SKIN_SHADOW, 0)])
               + ellipse(22, 70, 14, 30, fill="url(#%s)" % sid))
-    tip = ellipse(2, 94, 19, 11, fill=SKIN_SHADOW, opacity=0.22)
-    hl = ellipse(-5, 86, 7, 5, fill=SKIN_LIGHT, opacity=0.85)
+    tip = ellipse(2, 96, 19, 9, fill=SKIN_SHADOW, opacity=0.14)
+    # the light on the tip fades out on every side: a hard-edged spot reads as a dot on her nose
+    hid = ids("nosehl")
+    hl = ("<defs>%s</defs>" % radial(hid, [(0, SKIN_LIGHT, 0.55), (1, SKIN_LIGHT, 0)])
+          + ellipse(-4, 84, 9, 8, fill="url(#%s)" % hid))
     nos = (path("M-26 96 C-24 104 -16 106 -10 102", fill="none", stroke=SKIN_LINE, stroke_width=2.4, stroke_linecap="round")
            + path("M26 96 C24 104 16 106 10 102", fill="none", stroke=SKIN_LINE, stroke_width=2.4, stroke_linecap="round")
            + ellipse(-13, 101, 4.5, 2.5, fill=SKIN_LINE, opacity=0.55) + ellipse(13, 101, 4.5, 2.5, fill=SKIN_LINE, opacity=0.55))

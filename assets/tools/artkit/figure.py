@@ -83,7 +83,8 @@ def upright(pose, at="neck"):
 
 # The spa places cucumber slices on her eyes at (228,558) and (443,526) and scatters stray
 # brow hairs, pimples and drops over the face: those fix the spa pose. The make-up layers
-# centre the eye layers at (395,662) with the blush below-left of them: the same head tilt.
+# centre the eye layers at (395,662); there her head is level, so that both eyes sit on one
+# line and every pair of make-up reads as a mirrored pair.
 # The dress-up figure is small (bindi near (335,1008), earrings rotated -4 degrees); her head
 # tilts about the neck there, over a body that stands straight ("dressup_body"). Her head is
 # drawn large, as on the menu (about six heads tall), and a little under the bindi's anchor so
@@ -91,7 +92,7 @@ def upright(pose, at="neck"):
 # "<screen>_body" poses are upright and meet the head's pose at the neck.
 POSES = {
     "spa": Pose((335.5, 542.0), 1.0, 8.5),
-    "makeup": Pose((395.0, 662.0), 0.56, 8.5),
+    "makeup": Pose((395.0, 662.0), 0.56, 0.0),
     "dressup": Pose((334.0, 971.0), 0.245, -4.0, pivot=(0.0, 380.0)),
     "menu": Pose((178.0, 746.0), 0.295, 0.0),
 }

@@ -49,12 +49,15 @@ def draw(svg_text, width=None, height=None, zoom=1.0):
 
 
 def _dilate_ops(px):
-    # Over-composite the image on its own dilation, then put its own alpha back:
-    # opaque pixels keep their colour, transparent ones take a neighbour's.
+    # The dilation gives fully transparent pixels a neighbour's colour; every pixel with any
+    # alpha keeps its own colour (a soft edge over-composited on the dilation would take the
+    # brightest colour of its square, which shows as light blocks in soft shapes). Then the
+    # image's own alpha is put back.
     return ["(", "-clone", "0", "-channel", "RGBA", "-morphology", "Dilate", "Square:%d" % px, "+channel", ")",
-            "(", "-clone", "1", "-clone", "0", "-compose", "Over", "-composite", ")",
-            "(", "-clone", "2", "-clone", "0", "-compose", "CopyOpacity", "-composite", ")",
-            "-delete", "0-2"]
+            "(", "-clone", "0", "-alpha", "extract", "-threshold", "0", ")",
+            "(", "-clone", "1", "-clone", "0", "-clone", "2", "-compose", "Copy", "-composite", ")",
+            "(", "-clone", "3", "-clone", "0", "-compose", "CopyOpacity", "-composite", ")",
+            "-delete", "0-3"]
 
 
 def _quantise_ops(colours):

@@ -135,7 +135,7 @@ def geometry_record():
     brow_pts = [ch.POINTS[k] for k in ("brow_inner_l", "brow_outer_l", "brow_inner_r", "brow_outer_r")]
     brows = corners(min(p[0] for p in brow_pts), min(p[1] for p in brow_pts) - 34,
                     max(p[0] for p in brow_pts), max(p[1] for p in brow_pts) + 12)
-    lips = corners(-54, 160, 54, 204)
+    lips = corners(-60, 157, 60, 210)
     rec = {"units": "design pixels of a 640 x 1136 window, origin bottom left, y up"}
     mk = {"eyes": _window_box(eyes, "makeup", 60), "face": _window_box(face, "makeup", 60),
           "brows": _window_box(brows, "makeup", 60), "lips": _window_box(lips, "makeup", 60)}

@@ -152,6 +152,8 @@ def nosering_image(n):
 
 
 LATKAN_KNOT_DY = 26.0  # the knot sits this many design px above the canvas centre
+# Tassels are drawn a fifth larger than the other jewels' units, so they read at the waist.
+LATKAN_ENLARGE = 1.2
 
 
 def latkan_image(n):
@@ -160,7 +162,7 @@ def latkan_image(n):
     d = svg.defs("j")
     local, box = J.latkan(d, n)
     place = (0.0, 0.0)
-    k = PX_PER_UNIT
+    k = PX_PER_UNIT * LATKAN_ENLARGE
     # local (0,0) is the knot; hang it from (0, +LATKAN_KNOT_DY) in design units
     frag = (f'<g transform="translate(0 {svg.num(LATKAN_KNOT_DY)}) scale({svg.num(k)} '
             f'{svg.num(-k)})">{local}</g>')

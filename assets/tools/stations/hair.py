@@ -65,8 +65,11 @@ def _mask_out_body(d):
     """A mask that hides back hair where her face, ears, neck and shoulders are."""
     mid = d.ids("m")
     face = ch.face_path()
+    # the hair reaches a little under the face's edge: where two soft edges meet, the screen
+    # behind would show through as a light rim
     shapes = [svg.rect(-2000, -2000, 4000, 6000, fill="#FFFFFF"),
               svg.path(face, fill="#000000"),
+              svg.path(face, fill="none", stroke="#FFFFFF", stroke_width=10),
               svg.ellipse(-204, 30, 26, 62, fill="#000000"), svg.ellipse(204, 30, 26, 62, fill="#000000"),
               svg.path("M-76,200 L-80,430 L-360,490 L-420,3000 L420,3000 L360,490 L80,430 L76,200 Z",
                        fill="#000000")]
@@ -75,23 +78,60 @@ def _mask_out_body(d):
     return f"url(#{mid})"
 
 
-def _braid(d, pts, width=46.0):
-    """A plait along pts: overlapping lobes."""
-    out = []
-    for i in range(len(pts) - 1):
+def _along(pts, step):
+    """Points every `step` along the polyline pts: (x, y, unit direction, 0..1 of the length)."""
+    seg = [math.hypot(x1 - x0, y1 - y0) for (x0, y0), (x1, y1) in zip(pts, pts[1:])]
+    total = sum(seg)
+    out, s = [], 0.0
+    while s <= total:
+        rest, i = s, 0
+        while i < len(seg) - 1 and rest > seg[i]:
+            rest -= seg[i]
+            i += 1
         (x0, y0), (x1, y1) = pts[i], pts[i + 1]
-        n = max(2, int(math.hypot(x1 - x0, y1 - y0) / (width * 0.7)))
-        for k in range(n):
-            t = k / n
-            x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
-            w = width * (1 - 0.35 * (i + t) / len(pts))
-            side = -1 if (i * n + k) % 2 else 1
-            out.append(svg.ellipse(x + side * w * 0.18, y, w * 0.55, w * 0.42, fill=_paint(d),
-                                   stroke=LINE, stroke_width=2,
-                                   transform=f"rotate({side * 28} {svg.num(x)} {svg.num(y)})"))
+        ux, uy = (x1 - x0) / seg[i], (y1 - y0) / seg[i]
+        out.append((x0 + ux * rest, y0 + uy * rest, ux, uy, s / total))
+        s += step
+    return out
+
+
+def _leaf(a, b, bulge):
+    """A lens from a to b, `bulge` wide at its middle."""
+    (ax, ay), (bx, by) = a, b
+    ln = math.hypot(bx - ax, by - ay) or 1.0
+    nx, ny = -(by - ay) / ln * bulge, (bx - ax) / ln * bulge
+    mx, my = (ax + bx) / 2, (ay + by) / 2
+    return (f"M{svg.num(ax)},{svg.num(ay)} Q{svg.num(mx + nx)},{svg.num(my + ny)} {svg.num(bx)},{svg.num(by)} "
+            f"Q{svg.num(mx - nx)},{svg.num(my - ny)} {svg.num(ax)},{svg.num(ay)} Z")
+
+
+def _braid(d, pts, width=46.0):
+    """A three-strand plait along pts: a tapering rope of hair with its strands crossing over
+    it, each a long lobe from one edge down to the middle, from the left and right in turn."""
+    step = width * 0.42
+    spine = _along(pts, step)
+    def w_at(t):
+        return width * (1 - 0.3 * t)
+    left = [(x - uy * w_at(t) / 2, y + ux * w_at(t) / 2) for x, y, ux, uy, t in spine]
+    right = [(x + uy * w_at(t) / 2, y - ux * w_at(t) / 2) for x, y, ux, uy, t in spine]
+    out = [svg.path(svg.smooth(left + right[::-1], tension=0.8), fill=_paint(d), stroke=LINE,
+                    stroke_width=2)]
+    for k, (x, y, ux, uy, t) in enumerate(spine[:-1]):
+        side = 1 if k % 2 else -1
+        w = w_at(t)
+        edge = (x - side * uy * w * 0.5, y + side * ux * w * 0.5)
+        mid = (x + ux * step * 1.5 + side * uy * w * 0.08, y + uy * step * 1.5 - side * ux * w * 0.08)
+        out.append(svg.path(_leaf(edge, mid, w * 0.2), fill=_paint(d), stroke=LINE, stroke_width=2,
+                            stroke_linejoin="round"))
+        # the light from the top left runs along each strand
+        sx, sy = edge[0] * 0.7 + mid[0] * 0.3, edge[1] * 0.7 + mid[1] * 0.3 - 3
+        ex, ey = edge[0] * 0.25 + mid[0] * 0.75, edge[1] * 0.25 + mid[1] * 0.75 - 3
+        out.append(svg.path(f"M{svg.num(sx)},{svg.num(sy)} L{svg.num(ex)},{svg.num(ey)}", fill="none",
+                            stroke=SHEEN, stroke_width=w * 0.09, stroke_linecap="round", opacity=0.85))
     x, y = pts[-1]
-    out.append(svg.path(f"M{x - 12},{y} L{x - 18},{y + 60} L{x + 18},{y + 60} L{x + 12},{y} Z",
-                        fill=_paint(d), stroke=LINE, stroke_width=2))
+    out.append(svg.path(f"M{x - 12},{y} Q{x - 22},{y + 40} {x - 10},{y + 70} L{x},{y + 56} "
+                        f"L{x + 10},{y + 70} Q{x + 22},{y + 40} {x + 12},{y} Z",
+                        fill=_paint(d), stroke=LINE, stroke_width=2, stroke_linejoin="round"))
     out.append(svg.rect(x - 16, y - 8, 32, 14, rx=6, fill=c("gold"), stroke=c("gold_dark"),
                         stroke_width=2))
     return "".join(out)
@@ -190,9 +230,12 @@ def style_fragment(d, n):
         for side in (-1, 1):
             front.append(_wavy_lock(d, side, top=-60, bottom=820, inner=204, width=74, waves=4))
     elif st == "half_up":
-        back.append(svg.path(svg.smooth([(-226, -90), (-262, 150), (-290, 440), (-230, 500), (230, 500),
-                                           (290, 440), (262, 150), (226, -90)], tension=1.2),
+        # the open half falls in soft rounded ends, curling in below the shoulders
+        back.append(svg.path(svg.smooth([(-226, -90), (-264, 150), (-292, 330), (-290, 400), (-262, 446),
+                                           (-214, 446), (-160, 400), (160, 400), (214, 446), (262, 446),
+                                           (290, 400), (292, 330), (264, 150), (226, -90)], tension=0.9),
                              fill=_paint(d), stroke=LINE, stroke_width=2))
+        back.append(_strokes(["M-250,120 C-272,240 -270,340 -246,420", "M250,120 C272,240 270,340 246,420"]))
         front.append(_flowers("marigold", 200, -196, 30))
         front.append(svg.rect(-214, -150, 40, 12, rx=5, fill=c("gold"), stroke=c("gold_dark"),
                               stroke_width=2, transform="rotate(-60 -194 -144)"))

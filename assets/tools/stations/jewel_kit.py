@@ -163,6 +163,8 @@ def svg_circle_pts(cx, cy, r, n=8):
 
 
 def tassel(p, d, x, y, length, silk, cap="dome", width=7.0):
+    """A silk tassel under a gold cap. Its gold outline and ivory sheen keep it readable on a
+    dress of its own colour (a red tassel on a red saree)."""
     col = c(silk)
     if cap == "dome":
         bell(p, d, x, y - 1, width * 0.95)
@@ -171,17 +173,26 @@ def tassel(p, d, x, y, length, silk, cap="dome", width=7.0):
     elif cap == "bead":
         p.gold_bead(x, y, width * 0.32)
         y += width * 0.3
+    else:
+        collar = (f"M{svg.num(x - width * 0.3)},{svg.num(y - 2.2)} L{svg.num(x + width * 0.3)},{svg.num(y - 2.2)} "
+                  f"L{svg.num(x + width * 0.42)},{svg.num(y + 0.6)} L{svg.num(x - width * 0.42)},{svg.num(y + 0.6)} Z")
+        p.shape(collar, [(x - width * 0.42, y - 2.2), (x + width * 0.42, y + 0.6)], m.gold(d), m.gold_edge(),
+                LW * 0.5)
     w = width
     body = (f"M{svg.num(x - w * 0.35)},{svg.num(y)} L{svg.num(x + w * 0.35)},{svg.num(y)} "
             f"L{svg.num(x + w * 0.55)},{svg.num(y + length)} Q{svg.num(x)},{svg.num(y + length + 2)} "
             f"{svg.num(x - w * 0.55)},{svg.num(y + length)} Z")
     p.shape(body, [(x - w * 0.55, y), (x + w * 0.55, y + length + 1.5)],
             d.lin([(0, tint(col, 0.3)), (0.5, col), (1, darken(col, 0.3))], 0, 0, 1, 0),
-            darken(col, 0.35), 0.5)
+            c("gold_light"), 0.9)
     for i in range(5):
         fx = x - w * 0.3 + i * w * 0.15
         p.raw(svg.path(f"M{svg.num(fx)},{svg.num(y + 2)} L{svg.num(fx + (fx - x) * 0.25)},"
                        f"{svg.num(y + length - 0.5)}", stroke=darken(col, 0.3), stroke_width=0.35,
                        opacity=0.7))
-    p.raw(svg.rect(x - w * 0.4, y + 0.4, w * 0.8, 1.4, fill=c("gold"), stroke=c("gold_dark"),
+    # the light from the top left catches the silk's left side
+    p.raw(svg.path(f"M{svg.num(x - w * 0.28)},{svg.num(y + 2.5)} L{svg.num(x - w * 0.4)},"
+                   f"{svg.num(y + length * 0.8)}", stroke=c("ivory"), stroke_width=0.7, opacity=0.8,
+                   stroke_linecap="round"))
+    p.raw(svg.rect(x - w * 0.45, y + 0.2, w * 0.9, 2.2, fill=m.gold(d), stroke=c("gold_dark"),
                    stroke_width=0.3))

@@ -25,11 +25,12 @@ BODY, LIPS, EYES, BROWS, BLUSH = (content.layer("makeup", name)[:2]
 # Extents (figure units) each layer's canvas must hold.
 EYE_BOX = (-222.0, -92.0, 222.0, 52.0)
 BROW_BOX = (-182.0, -132.0, 182.0, -58.0)
-BLUSH_BOX = (-196.0, 36.0, 222.0, 168.0)
+BLUSH_BOX = (-214.0, 30.0, 214.0, 172.0)
 LIPS_BOX = (-66.0, 150.0, 66.0, 212.0)
 # The body canvas reaches from the hair on the right to window y ~30 below her
-# shoulders (the bottom panel covers the rest); about 620 px across.
-BODY_SIZE = (616, 1016)
+# shoulders (the bottom panel covers the rest); with her head level her body stands right
+# under her face, so the canvas reaches past her right shoulder to the window's edge.
+BODY_SIZE = (720, 1016)
 
 
 def _size(box, layer):

@@ -76,8 +76,9 @@ def lash_fragment(d, n):
     count = item["count"]
     shape = item["shape"]
     lid = E.upper_lid(40)
+    # the lash line itself thickens with the volume, as mascara does
     parts = [svg.path(svg.poly(lid, close=False), fill="none", stroke=col,
-                      stroke_width=MIN_LINE * (0.9 + 0.35 * V), stroke_linecap="round")]
+                      stroke_width=MIN_LINE * (0.7 + 0.6 * V), stroke_linecap="round")]
     for k in range(count):
         t = 0.22 + 0.78 * (k + 0.5) / count
         if shape == "wispy":
@@ -95,7 +96,7 @@ def lash_fragment(d, n):
             ln *= 0.75 + 0.45 * math.sin(math.pi * t)
         elif shape == "drama":
             ln *= 0.8 + 0.4 * t
-        elif shape == "curl":
+        elif shape in ("curl", "long"):
             ln *= 0.85 + 0.3 * t
         else:
             ln *= 0.7 + 0.45 * t
@@ -106,17 +107,18 @@ def lash_fragment(d, n):
             continue
         if shape == "wispy" and k % 2:
             ln *= 0.7
-        curl = 1.0 if shape in ("curl", "doll", "drama") else 0.5
+        curl = 1.0 if shape in ("curl", "long", "doll", "drama") else 0.5
         parts.append(_lash(x0, y0, ang, ln, width, col, curl))
         if shape in ("volume", "drama"):
             parts.append(_lash(x0 + 3, y0, ang + 0.15, ln * 0.8, width * 0.8, col, curl))
+            parts.append(_lash(x0 - 3, y0, ang - 0.12, ln * 0.7, width * 0.7, col, curl))
     if item.get("lower"):
         low = E.lower_lid(20)
-        for k in range(5):
+        for k in range(6):
             i = 1 + k * 2
             x0, y0 = low[i]
-            parts.append(_lash(x0, y0 + 1, math.radians(95 - 12 * (4 - k)), 7 * L, MIN_LINE * 0.7,
-                               col, 0.2))
+            parts.append(_lash(x0, y0 + 1, math.radians(100 - 11 * (5 - k)), 6 + 6 * L,
+                               MIN_LINE * 0.8, col, 0.2))
     return E.mirror("".join(parts))
 
 
@@ -202,45 +204,63 @@ def _liner_band(lid, thick_fn, wing=None):
     return svg.smooth(pts + upper[::-1], tension=0.6)
 
 
+def _wing_tip(length):
+    """Where a wing of `length` figure units ends: out past the outer corner and lifted
+    towards the brow's tail, as a flick drawn with the eye's own upward sweep."""
+    return (E.CX + E.W + length * 0.9, -8.0 - length * 0.8)
+
+
+def _wing(lid, thickness, tip):
+    """The flick: from the outer corner's lower edge out to the tip, back along a gentle
+    curve to the band's upper edge a quarter of the way in, so it grows out of the band."""
+    upper = E.offset(lid, thickness)
+    cx, cy = lid[-1]
+    ux, uy = upper[-6]
+    tx, ty = tip
+    return (f"M{svg.num(lid[-4][0])},{svg.num(lid[-4][1])} L{svg.num(cx)},{svg.num(cy)} "
+            f"Q{svg.num((cx + tx) / 2 + 2)},{svg.num((cy + ty) / 2 + 3)} {svg.num(tx)},{svg.num(ty)} "
+            f"Q{svg.num((ux + tx) / 2)},{svg.num(min(uy, ty) + 2)} {svg.num(ux)},{svg.num(uy)} Z")
+
+
 def liner_fragment(d, n):
+    """One liner: a band on the upper lash line in one of three weights (thicker towards the
+    outer corner, so it shows above the lashes), a wing of none, short, medium or long
+    length, and maybe a line under the eye, a smudged halo, a gold shine or a second colour."""
     item = TABLE["eyeliner"][n - 1]
     col = resolve(item["colour"])
-    style_ = item["style"]
+    weight = item["weight"]
+    wing = _wing_tip(item["wing"]) if item.get("wing") else None
     lid = E.upper_lid(30)
-    x_out = E.CX + E.W
+
+    def thickness(t):
+        return MIN_LINE * weight * (0.7 + 0.9 * t)
+    band = _liner_band(lid, thickness)
     parts = []
-    if style_ == "thin":
-        parts.append(svg.path(_liner_band(lid, lambda t: MIN_LINE * (0.8 + 0.5 * t)), fill=col))
-    elif style_ in ("wing", "double"):
-        parts.append(svg.path(_liner_band(lid, lambda t: MIN_LINE * (0.9 + 1.3 * t),
-                                          wing=(x_out + 26, -30)), fill=col))
-        if style_ == "double":
-            sec = resolve(item["second"])
-            band = E.offset(lid, lambda t: MIN_LINE * (1.0 + 1.3 * t) + 5)
-            parts.append(svg.path(svg.poly(band[10:] + [(x_out + 30, -40)], close=False),
-                                  fill="none", stroke=sec, stroke_width=MIN_LINE * 0.8,
-                                  stroke_linecap="round"))
-    elif style_ == "bold":
-        parts.append(svg.path(_liner_band(lid, lambda t: MIN_LINE * (1.7 + 1.2 * t),
-                                          wing=(x_out + 16, -18)), fill=col))
-    elif style_ == "smudge":
-        parts.append(svg.path(_liner_band(lid, lambda t: MIN_LINE * (1.6 + 1.4 * t),
-                                          wing=(x_out + 12, -14)), fill=col, opacity=0.8,
-                              filter=d.blur(3.0)))
-        low = E.lower_lid(20)[:14]
-        parts.append(svg.path(svg.poly(low, close=False), fill="none", stroke=col,
-                              stroke_width=MIN_LINE * 1.3, opacity=0.6, stroke_linecap="round",
-                              filter=d.blur(2.5)))
-        parts.append(svg.path(_liner_band(lid, lambda t: MIN_LINE * 0.8), fill=col))
-    elif style_ == "kohl":
-        parts.append(svg.path(_liner_band(lid, lambda t: MIN_LINE * (1.0 + 0.4 * t)), fill=col))
+    if item.get("smudge"):
+        parts.append(svg.path(_liner_band(lid, lambda t: thickness(t) * 1.9 + 3), fill=col,
+                              opacity=0.55, filter=d.blur(3.0)))
+    parts.append(svg.path(band, fill=col))
+    if wing:
+        parts.append(svg.path(_wing(lid, thickness, wing), fill=col, stroke=col,
+                              stroke_width=1.0, stroke_linejoin="round"))
+    if item.get("lower"):
         low = E.lower_lid(20)
-        parts.append(svg.path(svg.poly([(x_out + 8, -6)] + low, close=False), fill="none",
-                              stroke=col, stroke_width=MIN_LINE * 1.1, stroke_linecap="round"))
-    if item.get("shine"):
-        band = E.offset(lid, lambda t: MIN_LINE * 0.6)
-        parts.append(svg.path(svg.poly(band[6:26], close=False), fill="none",
-                              stroke=tint(col, 0.6), stroke_width=2.0, opacity=0.9,
+        reach = int(round(20 * item["lower"]))
+        parts.append(svg.path(svg.poly(low[:reach + 1], close=False), fill="none", stroke=col,
+                              stroke_width=MIN_LINE * (0.8 + 0.25 * weight),
                               stroke_linecap="round"))
-        parts.append(svg.path(svg.star4(x_out + 22, -30, 7), fill="#FFFFFF"))
+    if item.get("second"):
+        sec = resolve(item["second"])
+        above = E.offset(lid, lambda t: thickness(t) + MIN_LINE * 0.9)
+        tip = _wing_tip(item["wing"] + 6)
+        parts.append(svg.path(svg.poly(above[8:] + [tip], close=False), fill="none", stroke=sec,
+                              stroke_width=MIN_LINE * 1.1, stroke_linecap="round",
+                              stroke_linejoin="round"))
+    if item.get("shine"):
+        glint = E.offset(lid, lambda t: thickness(t) * 0.5)
+        parts.append(svg.path(svg.poly(glint[6:27], close=False), fill="none",
+                              stroke=tint(col, 0.65), stroke_width=2.2, opacity=0.9,
+                              stroke_linecap="round"))
+        tx, ty = wing or lid[-1]
+        parts.append(svg.path(svg.star4(tx - 2, ty - 4, 8), fill="#FFFFFF"))
     return E.mirror(svg.group("".join(parts), clip_path=_not_opening(d)))

@@ -8,10 +8,6 @@ from artkit.svg import STATION as svg
 from . import eyes as E
 from .makeup_table import TABLE, rng
 
-# The blush pair's shift towards the viewer's right, figure units (about 11 px on screen).
-BLUSH_SHIFT = 20
-
-
 # ---------------------------------------------------------------- brows
 
 _BROW_SHAPES = {
@@ -83,31 +79,39 @@ def brow_fragment(d, n):
 
 # ---------------------------------------------------------------- blush
 
+# Each shape as (centre dx, dy from the cheek point, half width, half height, turn in degrees,
+# figure units; negative turns lift the outer end towards the temple).
+_BLUSH_SHAPES = {
+    "apple": (-4, 8, 46, 34, 0),        # round on the apple of the cheek
+    "round": (-10, 20, 56, 42, 0),      # wider and lower, a soft glow
+    "swept": (8, 0, 62, 28, -20),       # swept up towards the temple
+    "lifted": (18, -12, 58, 22, -28),   # high on the cheekbone, a narrow lift
+}
+
+
 def blush_fragment(d, n):
+    """A soft cloud of colour on each cheek, the left the mirror of the right. Its gradient
+    fades to nothing well inside the canvas, so no edge of the shape or the canvas shows."""
     item = TABLE["blush"][n - 1]
     col = resolve(item["colour"])
     a = item["strength"]
     cx, cy = ch.POINTS["cheek_r"]
-    paint = d.rad([(0, col, a), (0.55, col, a * 0.6), (1, col, 0)])
-    parts = []
-    if item["shape"] == "apple":
-        parts.append(svg.ellipse(cx - 6, cy + 8, 50, 36, fill=paint))
-    else:
-        # swept up towards the temple, staying under the eye
-        parts.append(svg.ellipse(cx + 6, cy + 2, 60, 30, fill=paint,
-                                 transform=f"rotate(-18 {svg.num(cx + 6)} {svg.num(cy + 2)})"))
+    dx, dy, rx, ry, turn = _BLUSH_SHAPES[item["shape"]]
+    x, y = cx + dx, cy + dy
+    paint = d.rad([(0, col, a), (0.3, col, a * 0.8), (0.6, col, a * 0.42), (0.85, col, a * 0.1), (1, col, 0)])
+    parts = [svg.ellipse(x, y, rx, ry, fill=paint,
+                         transform=f"rotate({turn} {svg.num(x)} {svg.num(y)})")]
     if item.get("shimmer"):
-        # a soft sheen on the cheekbone with a dust of round glints: at half resolution small
+        # a soft sheen on the cheekbone with a dust of round glints: at this scale small
         # stars would come out as square specks
-        hl = d.rad([(0, "#FFFFFF", 0.45), (1, "#FFFFFF", 0)])
-        parts.append(svg.ellipse(cx + 14, cy - 14, 30, 13, fill=hl,
-                                 transform=f"rotate(-20 {svg.num(cx + 14)} {svg.num(cy - 14)})"))
-        glint = d.rad([(0, "#FFFFFF", 0.9), (0.5, "#FFFFFF", 0.5), (1, "#FFFFFF", 0)])
-        for dx, dy, r in ((0, -12, 7), (26, -20, 5.5), (-16, 2, 5), (40, -30, 4.5)):
-            parts.append(svg.circle(cx + dx, cy + dy, r, fill=glint))
-    # her head is turned, so on screen the outline lies nearer the far cheek: both sit a little
-    # towards the viewer's right to keep the same distance from it
-    return svg.group(E.mirror("".join(parts)), transform=f"translate({BLUSH_SHIFT} 0)")
+        hx, hy = cx + 14, cy - 14
+        sheen = d.rad([(0, "#FFFFFF", 0.45), (1, "#FFFFFF", 0)])
+        parts.append(svg.ellipse(hx, hy, 30, 12, fill=sheen,
+                                 transform=f"rotate(-22 {svg.num(hx)} {svg.num(hy)})"))
+        glint = d.rad([(0, "#FFFFFF", 0.95), (0.5, "#FFFFFF", 0.55), (1, "#FFFFFF", 0)])
+        for gx, gy, r in ((0, -12, 7), (26, -22, 5.5), (-18, 2, 5), (42, -32, 4.5)):
+            parts.append(svg.circle(cx + gx, cy + gy, r, fill=glint))
+    return E.mirror("".join(parts))
 
 
 # ---------------------------------------------------------------- lipstick

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioPlayer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include <nlohmann/json.hpp>
@@ -108,7 +110,39 @@ void AudioPlayer::resumeBackgroundMusic() {
 void AudioPlayer::playEffect(const std::string& file) {
   record(AudioRequestKind::Effect, file);
   const std::string path = resolve(file);
-  if (!path.empty()) output_->playEffect(path, file);
+  if (path.empty() || !output_->playEffect(path, file)) return;
+  if (spokenEffects_.count(file) == 0) return;
+  const double seconds = output_->effectSeconds(path);
+  duckMusicFor(seconds > 0 ? seconds : kSpokenSecondsUnknown);
+}
+
+void AudioPlayer::setSpokenEffects(const std::vector<std::string>& files) {
+  spokenEffects_ = {files.begin(), files.end()};
+}
+
+double AudioPlayer::now() const { return clock_ ? clock_->seconds() : 0.0; }
+
+void AudioPlayer::duckMusicFor(double seconds) {
+  const double start = now();
+  // A word that starts while the music is still down (or coming back up) keeps it down.
+  if (start > duckEnd_ + kMusicDuckRampSeconds) duckStart_ = start;
+  duckEnd_ = std::max(duckEnd_, start + seconds);
+}
+
+double AudioPlayer::duckGainAt(double seconds) const {
+  if (seconds < duckStart_ || seconds > duckEnd_ + kMusicDuckRampSeconds) return 1.0;
+  const double in = (seconds - duckStart_) / kMusicDuckRampSeconds;
+  const double out = (duckEnd_ + kMusicDuckRampSeconds - seconds) / kMusicDuckRampSeconds;
+  const double depth = std::clamp(std::min(in, out), 0.0, 1.0);
+  return std::pow(10.0, depth * kMusicDuckDb / 20.0);
+}
+
+void AudioPlayer::update() {
+  output_->update();
+  const double gain = duckGainAt(now());
+  if (gain == musicGain_) return;
+  musicGain_ = gain;
+  output_->setMusicGain(gain);
 }
 
 void AudioPlayer::stopAllEffects() {

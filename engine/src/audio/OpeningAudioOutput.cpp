@@ -61,6 +61,11 @@ class OpeningAudioOutput : public AudioOutput {
     if (real_) return real_->resume();
     suspended_ = false;
   }
+  void setMusicGain(double gain) override {
+    musicGain_ = gain;
+    if (real_) real_->setMusicGain(gain);
+  }
+  double effectSeconds(const std::string& path) const override { return real_ ? real_->effectSeconds(path) : 0.0; }
   bool musicAudible() const override { return real_ && real_->musicAudible(); }
   int effectsAudible() const override { return real_ ? real_->effectsAudible() : 0; }
 
@@ -87,6 +92,7 @@ class OpeningAudioOutput : public AudioOutput {
       if (real_->playMusic(music_->path, music_->name, music_->loop) && music_->paused) real_->pauseMusic();
     }
     if (suspended_) real_->suspend();
+    if (musicGain_ != 1.0) real_->setMusicGain(musicGain_);
     music_.reset();
   }
 
@@ -95,6 +101,7 @@ class OpeningAudioOutput : public AudioOutput {
   std::unique_ptr<AudioOutput> real_;
   std::optional<Music> music_;
   bool suspended_ = false;
+  double musicGain_ = 1.0;
 };
 
 }  // namespace

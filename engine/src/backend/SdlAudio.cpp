@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdio>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -131,6 +133,20 @@ class MixerOutput : public AudioOutput {
     musicHeld_ = false;
     for (int channel : heldChannels_) Mix_Resume(channel);
     heldChannels_.clear();
+  }
+
+  void setMusicGain(double gain) override {
+    Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME)));
+  }
+
+  double effectSeconds(const std::string& path) const override {
+    const auto it = effects_.find(path);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (it == effects_.end() || Mix_QuerySpec(&rate, &format, &channels) == 0) return 0.0;
+    const int bytesPerFrame = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+    if (rate <= 0 || bytesPerFrame <= 0) return 0.0;
+    return static_cast<double>(it->second.chunk->alen) / bytesPerFrame / rate;
   }
 
   bool musicAudible() const override { return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }

@@ -11,6 +11,8 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -54,6 +56,10 @@ class AudioOutput {
   virtual int effectsAudible() const = 0;
   // Once a frame, on the main thread.
   virtual void update() {}
+  // The music's loudness as a factor of the file's own (1: as recorded).
+  virtual void setMusicGain(double /*gain*/) {}
+  // How long the effect at `path` sounds once played; 0 where that is not known (no device).
+  virtual double effectSeconds(const std::string& /*path*/) const { return 0.0; }
 };
 
 // The mixer output when a device opens, else the silent one (with one log line). Opening can
@@ -86,8 +92,20 @@ class AudioPlayer {
   void playEffect(const std::string& file);
   void stopAllEffects();
 
+  // Spoken words (the praise) dip the music by kMusicDuckDb while they sound, so that a word
+  // stands out of the music without having to be shouted. The dip eases in and out over
+  // kMusicDuckRampSeconds, so the music does not jump.
+  static constexpr double kMusicDuckDb = -6.0;
+  static constexpr double kMusicDuckRampSeconds = 0.04;
+  // A word's length when the output cannot say (no device): the longest praise the game has.
+  static constexpr double kSpokenSecondsUnknown = 1.2;
+  // The effect names (as given to playEffect) that are spoken words.
+  void setSpokenEffects(const std::vector<std::string>& files);
+  // The music's gain right now, 1 when no word is sounding.
+  double musicGain() const { return musicGain_; }
+
   // Once a frame (the Stage calls it from step()).
-  void update() { output_->update(); }
+  void update();
 
   // Application lifecycle (the Stage calls these).
   void enterBackground();
@@ -106,6 +124,9 @@ class AudioPlayer {
   enum class MusicState { Stopped, Playing, Paused };
   void record(AudioRequestKind kind, const std::string& file);
   std::string resolve(const std::string& file) const;
+  double now() const;  // the clock's seconds (0 without one)
+  void duckMusicFor(double seconds);
+  double duckGainAt(double seconds) const;
 
   const FileLocations& files_;
   std::unique_ptr<AudioOutput> output_;
@@ -113,6 +134,11 @@ class AudioPlayer {
   std::deque<AudioRequest> requests_;
   MusicState musicState_ = MusicState::Stopped;
   bool suspended_ = false;
+  std::unordered_set<std::string> spokenEffects_;
+  // The dip under the words sounding now: from duckStart_ to duckEnd_ (stage seconds).
+  double duckStart_ = 0;
+  double duckEnd_ = -1;
+  double musicGain_ = 1;
 };
 
 }  // namespace engine
