@@ -39,9 +39,26 @@ engine::Vec2 ScreenLayer::toLayerSpace(const engine::Touch& touch) const {
 }
 
 void ScreenLayer::handle(void (ScreenLayer::*handler)(const engine::TouchList&), const engine::TouchList& touches) {
+  if (routeToGate(handler, touches)) return;
   ++touchDepth_;
   (this->*handler)(touches);
   --touchDepth_;
+}
+
+bool ScreenLayer::routeToGate(void (ScreenLayer::*handler)(const engine::TouchList&),
+                              const engine::TouchList& touches) {
+  if (!gate_.isOpen()) return false;
+  if (handler == &ScreenLayer::onTouchEnded) {
+    gate_.touchEnded();
+  } else if (!touches.empty() && !touchHeld()) {
+    const engine::Vec2 point = toLayerSpace(touches.front());
+    if (handler == &ScreenLayer::onTouchBegan) {
+      gate_.touchBegan(point);
+    } else {
+      gate_.touchMoved(point);
+    }
+  }
+  return true;
 }
 
 void ScreenLayer::holdTouchesThisFrame() {

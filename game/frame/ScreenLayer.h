@@ -10,6 +10,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "frame/GrownUpGate.h"
 #include "frame/Placement.h"
 #include "frame/ScaleFields.h"
 #include "frame/ScreenTraits.h"
@@ -57,6 +58,11 @@ class ScreenLayer : public engine::Layer, protected ScaleFields {
   void holdTouchesThisFrame();
   // True while a screen's touch handler runs: a switch asked now came from a finger.
   static bool handlingTouch() { return touchDepth_ > 0; }
+
+  // Any way out of the game (a store, a web page) asks a grown-up first: `passed` runs only
+  // after the gate's full hold. The open gate takes every touch of this screen.
+  void askGrownUp(std::function<void()> passed) { gate_.open(*this, std::move(passed)); }
+  const GrownUpGate& grownUpGate() const { return gate_; }
 
   void CallSound(const char* file);
   void CallPartical(engine::Vec2 point, const char* plistFile);
@@ -115,11 +121,14 @@ class ScreenLayer : public engine::Layer, protected ScaleFields {
 
  private:
   bool touchHeld() const;
+  // True when the open gate took the touches.
+  bool routeToGate(void (ScreenLayer::*handler)(const engine::TouchList&), const engine::TouchList& touches);
   void handle(void (ScreenLayer::*handler)(const engine::TouchList&), const engine::TouchList& touches);
 
   static inline int touchDepth_ = 0;
   const ScreenTraits& traits_;
   TouchLocks locks_;
+  GrownUpGate gate_;
   bool holdTouches_ = false;
   uint64_t heldFrame_ = 0;
 };
