@@ -1,4 +1,5 @@
-// CallPartical: a particle burst over the layer that removes itself after the screen's lifetime.
+// CallPartical: a particle burst over the layer that removes itself after the screen's lifetime,
+// with the screen's own sparkle and additions.
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -15,4 +16,10 @@ void ScreenLayer::CallPartical(engine::Vec2 point, const char* plistFile) {
   emitter->setScale(scaleMin);
   emitter->runAction(
       engine::Sequence::create({engine::DelayTime::create(traits_.burstLifetime), engine::RemoveSelf::create()}));
+  if (traits_.burstSound) {
+    // As an action on the layer, so it sounds on the next step and a stop of the layer's own
+    // actions silences it with the rest.
+    runAction(engine::Sequence::create({engine::CallFunc::create(this, &ScreenLayer::CallSound, traits_.burstSound)}));
+  }
+  onBurst();
 }

@@ -92,6 +92,8 @@ class ScreenLayer : public engine::Layer, protected ScaleFields {
   virtual void onTouchBegan(const engine::TouchList& touches);
   virtual void onTouchMoved(const engine::TouchList& touches);
   virtual void onTouchEnded(const engine::TouchList& touches);
+  // What a screen adds to each of its CallPartical bursts, after the burst and its sound.
+  virtual void onBurst() {}
 
   // The set-up prologue: listener wired to this layer, scale fields computed.
   bool setUpFrame();

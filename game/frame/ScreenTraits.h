@@ -10,6 +10,8 @@ struct ScreenTraits {
   bool reactsToTouch = true;
   // Seconds a CallPartical burst stays before it removes itself (0: bursts unused).
   double burstLifetime = 0.0;
+  // Sounded by every burst on the frame after it (null: the caller sounds its own sparkle).
+  const char* burstSound = nullptr;
   bool hasSoundButton = false;
   // The placement rules' constants, layoutOffsetY among them.
   Layout layout{};
@@ -19,7 +21,7 @@ inline constexpr ScreenTraits kLoadingScreenTraits{.className = "LoadingScreen",
 inline constexpr ScreenTraits kMainMenuTraits{
     .className = "MainMenu", .burstLifetime = 2.0, .layout = kMainMenuLayout};
 inline constexpr ScreenTraits kSpaTraits{
-    .className = "Spa", .burstLifetime = 3.0, .hasSoundButton = true, .layout = kSpaLayout};
+    .className = "Spa", .burstLifetime = 3.0, .burstSound = "particle.mp3", .hasSoundButton = true, .layout = kSpaLayout};
 inline constexpr ScreenTraits kMakeUpTraits{
     .className = "MakeUp", .burstLifetime = 3.0, .hasSoundButton = true, .layout = kMakeUpLayout};
 inline constexpr ScreenTraits kDressUPTraits{

@@ -12,7 +12,7 @@
 #include "frame/SpriteRows.h"
 #include "frame/TouchRows.h"
 #include "frame/Twinkles.h"
-#include "spa/SpaTool.h"
+#include "spa/SpaRows.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -20,7 +20,6 @@ class ParticleEmitter;
 
 class Spa : public TwinklingScreen {
  public:
-  static constexpr int kMarkerCount = 9;
   static constexpr int kHairCount = 10;
   static constexpr int kPimpleCount = 6;
   // How long pads or slices rest on the closed eyes before they fly home.
@@ -32,38 +31,37 @@ class Spa : public TwinklingScreen {
   void NextPreMethod_Call();
   void CallParticalShower(engine::Vec2 point, const char* file);
   void WaterAnimation();
-  // The spa's praise burst: the frame's burst, its sparkle a frame later, the eyes reopened
-  // when pads or slices are on their way back.
-  void CallPartical(engine::Vec2 point, const char* plistFile);
 
  protected:
   bool setUp() override;
   void TouchOnSprite() override;
   void onTouchMoved(const engine::TouchList& touches) override;
   void onTouchEnded(const engine::TouchList& touches) override;
+  void onBurst() override;
 
  private:
   // The station's tables (in the files of their concern), as static members so that rows
   // may name private fields.
   static std::span<const SpriteRow<Spa>> spriteRows();
   static std::span<const PageRow<Spa>> stageRows();
+  static std::span<const SpaMaskRow> maskRows();
   static std::span<const TouchRow<Spa>> pickUpRows();
-  using MoveAct = void (Spa::*)(engine::Vec2, int);
-  using DropAct = void (Spa::*)(int);
-  static std::span<const ToolRow<MoveAct>> moveRows();
-  static std::span<const ToolRow<DropAct>> dropRows();
+  static std::span<const SpaToolRow> toolRows();
+  static std::span<const SpaStepRow> stepRows();
+  static std::span<const SpaPieceRow> pieceRows();
+  static std::span<const SpaMarkerRow> markerRows();
+  static std::span<const SpaWaterDropRow> waterDropRows();
 
-  // An eye pad or cucumber slice: the piece dragged from the tray and where it lies on the face.
-  struct EyePiece {
-    engine::Sprite* Spa::*piece;
-    engine::Sprite* Spa::*target;
-    double panelScale;  // x scaleMin
-    double pulseScale;  // x scaleMin, the small end of the "take me too" pulse
-    engine::Vec2 slot;  // screen point it flies home to
-  };
-  static const EyePiece& eyePiece(int index);
-  engine::Sprite* pieceSprite(int index) const { return this->*eyePiece(index).piece; }
-  engine::Sprite* pieceTarget(int index) const { return this->*eyePiece(index).target; }
+  // --- looking rows up (SpaTools.cpp, SpaSteps.cpp) ---
+  static const SpaToolRow& toolRow(SpaTool tool);
+  static const SpaPieceRow& pieceRow(int index);
+  static TouchRow<Spa> toolTouch(SpaTool tool);
+  // The step whose tool is in hand now; null when none is.
+  const SpaStepRow* heldStep() const;
+  // The eye piece in hand now; -1 when none is.
+  int heldPiece() const;
+  engine::Sprite* pieceSprite(int index) const { return this->*pieceRow(index).piece; }
+  engine::Sprite* pieceTarget(int index) const { return this->*pieceRow(index).target; }
 
   // --- set-up (SpaSetUp.cpp) ---
   void loadMaskVariants();
@@ -78,59 +76,56 @@ class Spa : public TwinklingScreen {
   void setMaskVariant(int page);
   void keepPanelSlots();
 
-  // --- probe and markers (SpaProbe.cpp) ---
-  engine::Sprite* marker(int index) const;
+  // --- probe, markers and the rules of rubbing (SpaProbe.cpp) ---
+  engine::Sprite* marker(const SpaMarkerRow& row);
   void resetMarkers();
-  void placeProbe(SpaTool tool, engine::Vec2 toolPosition);
-  int firstMarkerHit(bool pendingOnly) const;
-  void coatOn(engine::Sprite* coat);
-  void coatOff(engine::Sprite* coat, int floor);
+  void placeProbe(const SpaToolRow& tool, engine::Vec2 toolPosition);
+  const SpaMarkerRow* firstMarkerHit(bool pendingOnly);
+  void rubOn();
+  void washOff();
   void dry();
   void steam();
-  bool faceDone() const;
+  // The let-go's completion tests (not const: they read the markers through their rows).
+  bool faceDone();
+  bool washedOff();
   void setCoat(engine::Sprite* coat, int opacity);
   void eyeReaction(const engine::Sprite* tool, const engine::Sprite* reference);
   engine::Sprite* coat() const;
 
   // --- pick-up (SpaPickUp.cpp) ---
-  void PickSoap(int);
-  void PickShower(int);
-  void PickTowel(int);
-  void PickBrush(int);
+  void PickUp(int tool);
+  void pickUp(const SpaToolRow& tool, int heldCode);
+  void still(engine::Sprite* panelSprite);
   void PickPiece(int piece);
-  void PickTweezers(int);
-  void PickRemover(int);
-  void PickSteamer(int);
   void NextScene(int);
   bool pieceTargetReady(int piece) const;
+  void hintFirstPimple();
   void hintPimple(int index);
   bool hintable(int index) const;
   int firstHintable() const;
 
   // --- moves (SpaMoves.cpp) ---
-  void moveSoap(engine::Vec2 at, int);
-  void moveBrush(engine::Vec2 at, int);
-  void moveShower(engine::Vec2 at, int);
-  void moveTowel(engine::Vec2 at, int);
-  void moveSteamer(engine::Vec2 at, int);
-  void movePiece(engine::Vec2 at, int piece);
-  void moveTweezers(engine::Vec2 at, int);
-  void moveRemover(engine::Vec2 at, int);
+  void moveTool(const SpaToolRow& tool, engine::Vec2 at);
+  void rideAlong(const SpaToolRow& tool, engine::Vec2 heldAt);
+  void movePiece(int piece, engine::Vec2 at);
+  void pluckUnderProbe();
+  void popUnderProbe();
   void pluck(int hair);
   void pop(int pimple);
-  void placeShowerParts();
 
   // --- let-go (SpaLetGo.cpp) ---
-  void dropSoap(int);
-  void dropBrush(int);
-  void dropShower(int);
-  void dropTowel(int);
-  void dropPiece(int firstPiece);
-  void dropTweezers(int);
-  void dropRemover(int);
-  void dropSteamer(int);
+  void letGo(const SpaStepRow& step);
+  void putDown(const SpaToolRow& tool);
+  void finishWashing(const SpaToolRow& tool, const SpaStepRow& step);
+  void flyHome(const SpaToolRow& tool, const SpaStepRow& step);
+  void washAway(int dirtLayer);
+  bool allPlucked();
+  bool allPopped();
+  void bringBackHair();
+  void bringBackPimple();
   void returnTool(engine::Sprite* inHand, engine::Sprite* thumb);
-  void flyPiecesHome(int firstPiece, const char* praise);
+  void dropPiece(int piece);
+  void flyPiecesHome(int firstPiece);
 
   // --- effects (SpaEffects.cpp) ---
   void rewardStep(const char* praise, engine::Vec2 designPoint);
@@ -201,5 +196,4 @@ class Spa : public TwinklingScreen {
   PagedRow stages_;
   FoldOutMenu menu_;
   int clockLock_ = 0;
-  int toolLock_ = 0;
 };

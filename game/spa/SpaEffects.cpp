@@ -10,23 +10,6 @@
 
 namespace {
 
-struct WaterDrop {
-  int tag;
-  engine::Vec2 start;  // figure points
-  engine::Vec2 end;
-  double seconds;
-};
-
-constexpr WaterDrop kDrops[] = {
-    {.tag = 1001, .start = {323, 677}, .end = {323, 657}, .seconds = 1.2},
-    {.tag = 1002, .start = {379, 585}, .end = {379, 565}, .seconds = 1.4},
-    {.tag = 1003, .start = {170, 520}, .end = {170, 500}, .seconds = 1.6},
-    {.tag = 1004, .start = {381, 492}, .end = {381, 472}, .seconds = 1.8},
-    {.tag = 1005, .start = {260, 358}, .end = {260, 338}, .seconds = 1.9},
-    {.tag = 1006, .start = {389, 315}, .end = {389, 295}, .seconds = 1.0},
-    {.tag = 1007, .start = {485, 445}, .end = {485, 425}, .seconds = 1.1},
-    {.tag = 1008, .start = {333, 512}, .end = {333, 492}, .seconds = 1.6},
-};
 // Stage changes remove the drops in this order.
 constexpr int kDropRemovalOrder[] = {1001, 1003, 1004, 1005, 1006, 1007, 1008, 1002};
 constexpr double kDropScale = 1.8;
@@ -37,15 +20,27 @@ constexpr double kPraiseDelay = 0.3;
 
 }  // namespace
 
+std::span<const SpaWaterDropRow> Spa::waterDropRows() {
+  static constexpr SpaWaterDropRow kRows[] = {
+      {.tag = 1001, .start = {323, 677}, .end = {323, 657}, .seconds = 1.2},
+      {.tag = 1002, .start = {379, 585}, .end = {379, 565}, .seconds = 1.4},
+      {.tag = 1003, .start = {170, 520}, .end = {170, 500}, .seconds = 1.6},
+      {.tag = 1004, .start = {381, 492}, .end = {381, 472}, .seconds = 1.8},
+      {.tag = 1005, .start = {260, 358}, .end = {260, 338}, .seconds = 1.9},
+      {.tag = 1006, .start = {389, 315}, .end = {389, 295}, .seconds = 1.0},
+      {.tag = 1007, .start = {485, 445}, .end = {485, 425}, .seconds = 1.1},
+      {.tag = 1008, .start = {333, 512}, .end = {333, 492}, .seconds = 1.6},
+  };
+  return kRows;
+}
+
 void Spa::rewardStep(const char* praise, engine::Vec2 designPoint) {
   CallPartical(screenPoint(designPoint), "bl.plist");
   ::Reward::praise(*this, praise, kPraiseDelay);
 }
 
-void Spa::CallPartical(engine::Vec2 point, const char* plistFile) {
-  ScreenLayer::CallPartical(point, plistFile);
-  runAction(engine::Sequence::create(
-      {engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallSound, "particle.mp3")}));
+// Bursts come as the pads or slices fly back: her eyes open again with the first.
+void Spa::onBurst() {
   if (eyeCoverState == 1) {
     eyeCoverState = 2;
     restartBlink();
@@ -57,10 +52,9 @@ void Spa::startClock() {
   clockLock_ = touchLocks().lock();
   clockFace->runAction(engine::Sequence::create(
       {engine::Show::create(), engine::DelayTime::create(kClockSeconds), engine::Hide::create()}));
-  clockHand->runAction(engine::Sequence::create({engine::Show::create(),
-                                                 engine::RotateBy::create(kClockHandSeconds, 360),
-                                                 engine::DelayTime::create(kClockSeconds - kClockHandSeconds),
-                                                 engine::Hide::create()}));
+  clockHand->runAction(
+      engine::Sequence::create({engine::Show::create(), engine::RotateBy::create(kClockHandSeconds, 360),
+                                engine::DelayTime::create(kClockSeconds - kClockHandSeconds), engine::Hide::create()}));
   CallSound("ClockSound.mp3");
 }
 
@@ -72,7 +66,7 @@ void Spa::WaterAnimation() {
   removeDrops();
   dropsCreated = 1;
   const float scale = scales().scaledMin(kDropScale);
-  for (const WaterDrop& row : kDrops) {
+  for (const SpaWaterDropRow& row : waterDropRows()) {
     auto* drop = engine::Sprite::create("HV_sprywater.png");
     drop->setName("waterDrop");
     drop->setScale(scale);

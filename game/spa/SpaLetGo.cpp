@@ -1,5 +1,6 @@
-// Letting go: a finished step is praised and the markers start over; an unfinished one sends
-// the tool back to the panel to be tried again. Pads and slices start the clock.
+// Letting go: the tool goes back to the panel as its row says; a finished step is praised and
+// the markers start over, an unfinished one leaves the tool to be tried again. Pads and
+// slices on both eyes start the clock.
 #include <algorithm>
 
 #include "engine/actions/CompositeActions.h"
@@ -11,41 +12,48 @@
 
 namespace {
 
-constexpr engine::Vec2 kFacePraise{355, 355};  // screen points of the praise bursts
-constexpr engine::Vec2 kEyePraise{384, 512};
-constexpr engine::Vec2 kTweezersSlot{343, 120};
-constexpr engine::Vec2 kRemoverSlot{485, 120};
-constexpr engine::Vec2 kSteamerSlot{333, 162};
+constexpr engine::Vec2 kEyePraise{384, 512};  // screen point of the pieces' praise burst
 constexpr double kFlyHomeSeconds = 1.0;
-constexpr double kSlideHomeSeconds = 0.4;
-constexpr double kSteamerHomeSeconds = 0.3;
-// The hair and pimple brought back after their completion (see dropTweezers, dropRemover).
+// The hair and pimple brought back after their completion (bringBackHair, bringBackPimple).
 constexpr std::size_t kReturningHair = 4;
 constexpr std::size_t kReturningPimple = 0;
 
-// Brush praise by stage; the shower washes off one dirt layer per stage.
-constexpr const char* kBrushPraise[] = {"", "", "Superb.mp3", "Great.mp3", "perfect.mp3"};
-constexpr std::size_t kDirtWashedInStage[] = {0, 3, 1, 2, 0};
-
 }  // namespace
 
-std::span<const ToolRow<Spa::DropAct>> Spa::dropRows() {
-  using namespace spa_code;
-  static const ToolRow<DropAct> kRows[] = {
-      {.firstStage = 1, .lastStage = 1, .code = kCoatInHand, .act = &Spa::dropSoap},
-      {.firstStage = 2, .lastStage = 4, .code = kCoatInHand, .act = &Spa::dropBrush},
-      {.firstStage = 1, .lastStage = 4, .code = kShowerInHand, .act = &Spa::dropShower},
-      {.firstStage = 1, .lastStage = 4, .code = kTowelInHand, .act = &Spa::dropTowel},
-      {.firstStage = 5, .lastStage = 5, .code = kPieceA, .act = &Spa::dropPiece, .argument = kFirstPad},
-      {.firstStage = 5, .lastStage = 5, .code = kPieceB, .act = &Spa::dropPiece, .argument = kFirstPad},
-      {.firstStage = 5, .lastStage = 5, .code = kTweezers, .act = &Spa::dropTweezers},
-      {.firstStage = 5, .lastStage = 5, .code = kRemover, .act = &Spa::dropRemover},
-      {.firstStage = 6, .lastStage = 6, .code = kPieceA, .act = &Spa::dropPiece, .argument = kFirstSlice},
-      {.firstStage = 6, .lastStage = 6, .code = kPieceB, .act = &Spa::dropPiece, .argument = kFirstSlice},
-      {.firstStage = 6, .lastStage = 6, .code = kSteamer, .act = &Spa::dropSteamer},
-      {.firstStage = 6, .lastStage = 6, .code = kLastTowel, .act = &Spa::dropTowel},
-  };
-  return kRows;
+void Spa::letGo(const SpaStepRow& step) {
+  const SpaToolRow& tool = toolRow(step.tool);
+  putDown(tool);
+  if (!(this->*tool.finished)()) {
+    activeTool = spa_code::kTriedEarly;
+    if (tool.home == SpaHome::Fly) {
+      (this->*tool.held)
+          ->runAction(engine::MoveTo::create(tool.homeSeconds, screenPoint(tool.slot)), spa_tag::kSlideHome);
+    }
+    return;
+  }
+  if (tool.home == SpaHome::Fly) {
+    flyHome(tool, step);
+  } else {
+    finishWashing(tool, step);
+  }
+}
+
+// What leaves the hand whatever the outcome; a tool that flies home waits for the outcome.
+void Spa::putDown(const SpaToolRow& tool) {
+  if (tool.home == SpaHome::Fly) return;
+  engine::Sprite* thumb = this->*tool.thumb;
+  engine::Sprite* held = this->*tool.held;
+  restartBlink();
+  if (tool.silence.onLetGo) stopSounds();
+  if (tool.loopSound) held->stopAllActions();
+  if (tool.pipe) (this->*tool.pipe)->setVisible(false);
+  if (tool.emitterAt) toolEmitter->setVisible(false);
+  if (tool.restImage) thumb->setTexture(tool.restImage);
+  if (tool.home == SpaHome::Slide) {
+    held->runAction(engine::MoveTo::create(tool.homeSeconds, screenPoint(tool.slot)));
+  } else {
+    returnTool(held, thumb);
+  }
 }
 
 void Spa::returnTool(engine::Sprite* inHand, engine::Sprite* thumb) {
@@ -54,70 +62,67 @@ void Spa::returnTool(engine::Sprite* inHand, engine::Sprite* thumb) {
   thumb->setVisible(true);
 }
 
-void Spa::dropSoap(int) {
-  restartBlink();
-  soapThumb->setTexture("Soap_Thumb1.png");
-  returnTool(soapInHand, soapThumb);
-  if (!faceDone()) {
-    activeTool = spa_code::kTriedEarly;
-    return;
-  }
-  soapInHand->setLocalZOrder(0);
-  activeTool = spa_code::kCoatDone;
+void Spa::finishWashing(const SpaToolRow& tool, const SpaStepRow& step) {
+  if (tool.lowerWhenDone) (this->*tool.held)->setLocalZOrder(0);
+  activeTool = step.done;
+  if (tool.silence.whenDone) stopSounds();
+  if (step.dirtWashed) washAway(*step.dirtWashed);
   resetMarkers();
-  rewardStep("Awesome.mp3", kFacePraise);
+  if (tool.leavesDrops) WaterAnimation();
+  rewardStep(step.praise, step.burstAt);
 }
 
-void Spa::dropBrush(int) {
-  restartBlink();
-  returnTool(brushInHand, brushThumb);
-  if (!faceDone()) {
-    activeTool = spa_code::kTriedEarly;
-    return;
-  }
-  brushInHand->setLocalZOrder(0);
-  activeTool = spa_code::kCoatDone;
-  resetMarkers();
-  rewardStep(kBrushPraise[stage], kFacePraise);
-}
-
-void Spa::dropShower(int) {
-  restartBlink();
-  stopSounds();
-  showerHead->stopAllActions();
-  showerPipe->setVisible(false);
-  toolEmitter->setVisible(false);
-  returnTool(showerHead, showerThumb);
-  if (coatOpacity > 1) {
-    activeTool = spa_code::kTriedEarly;
-    return;
-  }
-  showerHead->setLocalZOrder(0);
-  activeTool = spa_code::kShowerDone;
-  dirtLayers[kDirtWashedInStage[stage]]->setVisible(false);
+// Once hidden, a dirt layer is never shown again in the scene.
+void Spa::washAway(int dirtLayer) {
+  dirtLayers[static_cast<std::size_t>(dirtLayer)]->setVisible(false);
   coat()->setOpacity(0);
   coat()->setVisible(false);
-  resetMarkers();
-  WaterAnimation();
-  rewardStep("Wow.mp3", kFacePraise);
 }
 
-void Spa::dropTowel(int) {
-  restartBlink();
-  returnTool(towelInHand, towelThumb);
-  if (!faceDone()) {
-    activeTool = spa_code::kTriedEarly;
-    return;
-  }
-  towelInHand->setLocalZOrder(0);
-  activeTool = spa_code::kTowelDone;
-  stopSounds();
-  resetMarkers();
-  rewardStep(stage == 6 ? "fantastic.mp3" : "Welldone.mp3", kFacePraise);
+// Touch stays off through the flight; the praise comes as the tool lands.
+void Spa::flyHome(const SpaToolRow& tool, const SpaStepRow& step) {
+  const int lock = touchLocks().lock();
+  (this->*tool.whenDone)();
+  activeTool = step.done;
+  engine::Sprite* held = this->*tool.held;
+  held->setTexture(tool.restImage);
+  held->runAction(engine::Sequence::create({
+      engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallPartical, screenPoint(step.burstAt),
+                               "bl.plist"),
+      engine::MoveTo::create(kFlyHomeSeconds, screenPoint(tool.slot)),
+      engine::CallFunc::create([this, lock] { touchLocks().release(lock); }),
+      engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallSound, step.praise),
+  }));
 }
 
-void Spa::dropPiece(int firstPiece) {
-  const int held = firstPiece + (activeTool == spa_code::kPieceB ? 1 : 0);
+bool Spa::allPlucked() {
+  return std::all_of(plucked.begin(), plucked.end(), [](bool p) { return p; });
+}
+
+bool Spa::allPopped() {
+  return std::all_of(popped.begin(), popped.end(), [](bool p) { return p; });
+}
+
+// Brought back below the screen where it fell: from now on the brows never count as done
+// again, so the praise comes once.
+void Spa::bringBackHair() {
+  browHairs[kReturningHair]->setVisible(true);
+  plucked[kReturningHair] = false;
+}
+
+// Back at scale 0: unseen, but it can be popped again, and then praised again. The hint goes
+// with the last pimple.
+void Spa::bringBackPimple() {
+  engine::Sprite* returning = pimples[kReturningPimple];
+  returning->stopAllActions();
+  returning->setScale(0);
+  returning->setVisible(true);
+  popped[kReturningPimple] = false;
+  pimpleHint->stopAllActions();
+  pimpleHint->setVisible(false);
+}
+
+void Spa::dropPiece(int held) {
   if (pieceSprite(held)->isVisible()) {
     // Let go off the face: the ghost on the eye goes, and the piece can be picked up again.
     pieceTarget(held)->setVisible(false);
@@ -128,89 +133,32 @@ void Spa::dropPiece(int firstPiece) {
   activeTool = spa_code::kNone;
   eyeCoverState = 1;
   startClock();
-  flyPiecesHome(firstPiece, firstPiece == kFirstPad ? "Awesome.mp3" : "perfect.mp3");
-}
-
-void Spa::dropTweezers(int) {
-  if (!std::all_of(plucked.begin(), plucked.end(), [](bool p) { return p; })) {
-    activeTool = spa_code::kTriedEarly;
-    tweezers->runAction(engine::MoveTo::create(kSlideHomeSeconds, screenPoint(kTweezersSlot)), spa_tag::kSlideHome);
-    return;
-  }
-  const int lock = touchLocks().lock();
-  // Brought back below the screen where it fell: from now on the brows never count as done
-  // again, so the praise comes once.
-  browHairs[kReturningHair]->setVisible(true);
-  plucked[kReturningHair] = false;
-  activeTool = spa_code::kNone;
-  tweezers->setTexture("Spa_Twizzer_Thumb.png");
-  tweezers->runAction(engine::Sequence::create({
-      engine::CallFunc::create(this, &Spa::CallPartical, screenPoint(kEyePraise), "bl.plist"),
-      engine::MoveTo::create(kFlyHomeSeconds, screenPoint(kTweezersSlot)),
-      engine::CallFunc::create([this, lock] { touchLocks().release(lock); }),
-      engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallSound, "Excellent.mp3"),
-  }));
-}
-
-void Spa::dropRemover(int) {
-  if (!std::all_of(popped.begin(), popped.end(), [](bool p) { return p; })) {
-    activeTool = spa_code::kTriedEarly;
-    pimpleTool->runAction(engine::MoveTo::create(kSlideHomeSeconds, screenPoint(kRemoverSlot)), spa_tag::kSlideHome);
-    return;
-  }
-  const int lock = touchLocks().lock();
-  // Back at scale 0: unseen, but it can be popped again, and then praised again.
-  engine::Sprite* returning = pimples[kReturningPimple];
-  returning->stopAllActions();
-  returning->setScale(0);
-  returning->setVisible(true);
-  popped[kReturningPimple] = false;
-  activeTool = spa_code::kNone;
-  pimpleTool->setTexture("Pimpl_Thumb.png");
-  pimpleTool->runAction(engine::Sequence::create({
-      engine::CallFunc::create(this, &Spa::CallPartical, screenPoint(kEyePraise), "bl.plist"),
-      engine::MoveTo::create(kFlyHomeSeconds, screenPoint(kRemoverSlot)),
-      engine::CallFunc::create([this, lock] { touchLocks().release(lock); }),
-      engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallSound, "thatsGreat.mp3"),
-  }));
-  pimpleHint->stopAllActions();
-  pimpleHint->setVisible(false);
-}
-
-void Spa::dropSteamer(int) {
-  restartBlink();
-  toolEmitter->setVisible(false);
-  steamer->setTexture("Spa_SteamerThumb.png");
-  steamer->runAction(engine::MoveTo::create(kSteamerHomeSeconds, screenPoint(kSteamerSlot)));
-  if (!faceDone()) {
-    activeTool = spa_code::kTriedEarly;
-    return;
-  }
-  activeTool = spa_code::kNone;
-  stopSounds();
-  resetMarkers();
-  WaterAnimation();
-  rewardStep("Awesome.mp3", kFacePraise);
+  flyPiecesHome(held - held % 2);
 }
 
 // Both pieces lie on the eyes: after the clock they leave the face and fly back to the tray,
 // the second one giving touch back and the praise as it lands.
-void Spa::flyPiecesHome(int firstPiece, const char* praise) {
+void Spa::flyPiecesHome(int firstPiece) {
   for (int i = firstPiece; i < firstPiece + 2; ++i) {
-    pieceTarget(i)->runAction(engine::Sequence::create({engine::DelayTime::create(kClockSeconds), engine::Hide::create()}));
+    pieceTarget(i)->runAction(
+        engine::Sequence::create({engine::DelayTime::create(kClockSeconds), engine::Hide::create()}));
   }
-  pieceSprite(firstPiece)->runAction(engine::Sequence::create({
-      engine::DelayTime::create(kClockSeconds),
-      engine::CallFunc::create(this, &Spa::CallPartical, screenPoint(kEyePraise), "bl.plist"),
-      engine::Show::create(),
-      engine::MoveTo::create(kFlyHomeSeconds, screenPoint(eyePiece(firstPiece).slot)),
-  }));
+  pieceSprite(firstPiece)
+      ->runAction(engine::Sequence::create({
+          engine::DelayTime::create(kClockSeconds),
+          engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallPartical, screenPoint(kEyePraise),
+                                   "bl.plist"),
+          engine::Show::create(),
+          engine::MoveTo::create(kFlyHomeSeconds, screenPoint(pieceRow(firstPiece).slot)),
+      }));
   const int lock = clockLock_;
-  pieceSprite(firstPiece + 1)->runAction(engine::Sequence::create({
-      engine::DelayTime::create(kClockSeconds),
-      engine::Show::create(),
-      engine::MoveTo::create(kFlyHomeSeconds, screenPoint(eyePiece(firstPiece + 1).slot)),
-      engine::CallFunc::create([this, lock] { touchLocks().release(lock); }),
-      engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallSound, praise),
-  }));
+  pieceSprite(firstPiece + 1)
+      ->runAction(engine::Sequence::create({
+          engine::DelayTime::create(kClockSeconds),
+          engine::Show::create(),
+          engine::MoveTo::create(kFlyHomeSeconds, screenPoint(pieceRow(firstPiece + 1).slot)),
+          engine::CallFunc::create([this, lock] { touchLocks().release(lock); }),
+          engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallSound,
+                                   pieceRow(firstPiece).praise),
+      }));
 }

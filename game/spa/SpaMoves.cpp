@@ -1,5 +1,6 @@
-// What the held tool does while the finger moves: it follows the finger, carries the probe,
-// and rubs, washes, dries, steams, plucks, pops or lays a piece on the eyes.
+// What the held tool does while the finger moves: it follows the finger, carries the probe
+// and what hangs from it, and applies its row's rule — rub, wash, dry, steam, pluck or pop.
+// An eye pad or slice is laid on the eye it reaches.
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/FrameAnimation.h"
 #include "engine/actions/InstantActions.h"
@@ -18,71 +19,31 @@ constexpr double kHairFallSeconds = 1.5;
 constexpr double kPopSeconds = 0.3;
 constexpr double kPulseSeconds = 0.2;
 constexpr engine::Vec2 kRemoverSnap{85, -35};  // x scaleMin, from the pimple
-constexpr float kRemoverTilt = 20;
 
 }  // namespace
 
-std::span<const ToolRow<Spa::MoveAct>> Spa::moveRows() {
-  using namespace spa_code;
-  static const ToolRow<MoveAct> kRows[] = {
-      {.firstStage = 1, .lastStage = 1, .code = kCoatInHand, .act = &Spa::moveSoap},
-      {.firstStage = 2, .lastStage = 4, .code = kCoatInHand, .act = &Spa::moveBrush},
-      {.firstStage = 1, .lastStage = 4, .code = kShowerInHand, .act = &Spa::moveShower},
-      {.firstStage = 1, .lastStage = 4, .code = kTowelInHand, .act = &Spa::moveTowel},
-      {.firstStage = 5, .lastStage = 5, .code = kPieceA, .act = &Spa::movePiece, .argument = kFirstPad},
-      {.firstStage = 5, .lastStage = 5, .code = kPieceB, .act = &Spa::movePiece, .argument = kFirstPad + 1},
-      {.firstStage = 5, .lastStage = 5, .code = kTweezers, .act = &Spa::moveTweezers},
-      {.firstStage = 5, .lastStage = 5, .code = kRemover, .act = &Spa::moveRemover},
-      {.firstStage = 6, .lastStage = 6, .code = kPieceA, .act = &Spa::movePiece, .argument = kFirstSlice},
-      {.firstStage = 6, .lastStage = 6, .code = kPieceB, .act = &Spa::movePiece, .argument = kFirstSlice + 1},
-      {.firstStage = 6, .lastStage = 6, .code = kSteamer, .act = &Spa::moveSteamer},
-      {.firstStage = 6, .lastStage = 6, .code = kLastTowel, .act = &Spa::moveTowel},
-  };
-  return kRows;
+void Spa::moveTool(const SpaToolRow& tool, engine::Vec2 at) {
+  engine::Sprite* held = this->*tool.held;
+  held->setVisible(true);
+  held->setPosition(at);
+  if (tool.tilt) held->setRotation(*tool.tilt);
+  placeProbe(tool, at);
+  if (tool.showsProbe) probe->setVisible(true);
+  if (tool.pipe) (this->*tool.pipe)->setVisible(true);
+  rideAlong(tool, at);
+  if (tool.emitterAt) toolEmitter->setVisible(true);
+  if (tool.eyeReference) eyeReaction(held, this->*tool.eyeReference);
+  (this->*tool.rub)();
 }
 
-void Spa::moveSoap(engine::Vec2 at, int) {
-  soapInHand->setPosition(at);
-  placeProbe(SpaTool::Soap, at);
-  eyeReaction(soapInHand, soapFoam);
-  coatOn(soapFoam);
+// The pipe hangs and the water or steam flows the same way while held still and while moving.
+void Spa::rideAlong(const SpaToolRow& tool, engine::Vec2 heldAt) {
+  if (tool.pipe) (this->*tool.pipe)->setPosition(heldAt + tool.pipeAt * scaleMin);
+  if (tool.emitterAt) toolEmitter->setPosition(heldAt + *tool.emitterAt * scaleMin);
 }
 
-void Spa::moveBrush(engine::Vec2 at, int) {
-  brushInHand->setPosition(at);
-  placeProbe(SpaTool::Brush, at);
-  eyeReaction(brushInHand, faceMask);
-  coatOn(faceMask);
-}
-
-void Spa::moveShower(engine::Vec2 at, int) {
-  showerHead->setVisible(true);
-  showerPipe->setVisible(true);
-  showerHead->setPosition(at);
-  placeProbe(SpaTool::Shower, at);
-  placeShowerParts();
-  toolEmitter->setVisible(true);
-  eyeReaction(showerHead, soapFoam);
-  coatOff(coat(), stage == 1 ? 1 : 0);
-}
-
-void Spa::moveTowel(engine::Vec2 at, int) {
-  towelInHand->setPosition(at);
-  placeProbe(SpaTool::Towel, at);
-  eyeReaction(towelInHand, faceMask);
-  dry();
-}
-
-void Spa::moveSteamer(engine::Vec2 at, int) {
-  steamer->setPosition(at);
-  placeProbe(SpaTool::Steamer, at);
-  toolEmitter->setPosition(at + engine::Vec2{0, 60} * scaleMin);
-  toolEmitter->setVisible(true);
-  eyeReaction(steamer, soapFoam);
-  steam();
-}
-
-void Spa::movePiece(engine::Vec2 at, int index) {
+void Spa::movePiece(int index, engine::Vec2 at) {
+  const SpaPieceRow& row = pieceRow(index);
   engine::Sprite* piece = pieceSprite(index);
   engine::Sprite* target = pieceTarget(index);
   const int otherIndex = index ^ 1;
@@ -91,14 +52,14 @@ void Spa::movePiece(engine::Vec2 at, int index) {
   piece->setPosition(at);
   if (!piece->boundingBox().intersectsRect(target->boundingBox())) return;
   piece->stopAllActions();
-  piece->setScale(scales().scaledMin(eyePiece(index).panelScale));
+  piece->setScale(scales().scaledMin(row.panelScale));
   piece->setVisible(false);
   target->setOpacity(255);
   // A target hidden by an earlier let-go off the face must show once the piece is laid.
   target->setVisible(true);
   if (other->isVisible()) {
-    const float full = scales().scaledMin(eyePiece(otherIndex).panelScale);
-    const float small = scales().scaledMin(eyePiece(otherIndex).pulseScale);
+    const float full = scales().scaledMin(pieceRow(otherIndex).panelScale);
+    const float small = scales().scaledMin(pieceRow(otherIndex).pulseScale);
     other->stopActionByTag(spa_tag::kPiecePulse);
     other->runAction(engine::RepeatForever::create(engine::Sequence::create({
                          engine::ScaleTo::create(kPulseSeconds, small),
@@ -111,10 +72,7 @@ void Spa::movePiece(engine::Vec2 at, int index) {
   piece->setPosition(target->position());
 }
 
-void Spa::moveTweezers(engine::Vec2 at, int) {
-  tweezers->setPosition(at);
-  placeProbe(SpaTool::Tweezers, at);
-  probe->setVisible(true);
+void Spa::pluckUnderProbe() {
   const engine::Rect probeBox = probe->boundingBox();
   for (int hair : kHairOrder) {
     const engine::Sprite* h = browHairs[static_cast<std::size_t>(hair)];
@@ -139,10 +97,7 @@ void Spa::pluck(int index) {
   }));
 }
 
-void Spa::moveRemover(engine::Vec2 at, int) {
-  pimpleTool->setPosition(at);
-  pimpleTool->setRotation(kRemoverTilt);
-  placeProbe(SpaTool::Remover, at);
+void Spa::popUnderProbe() {
   const engine::Rect probeBox = probe->boundingBox();
   for (int i = 0; i < kPimpleCount; ++i) {
     const engine::Sprite* p = pimples[static_cast<std::size_t>(i)];
@@ -161,7 +116,7 @@ void Spa::pop(int index) {
   engine::Sprite* pimple = pimples[static_cast<std::size_t>(index)];
   popped[static_cast<std::size_t>(index)] = true;
   pimpleTool->setPosition(pimple->position() + kRemoverSnap * scaleMin);
-  placeProbe(SpaTool::Remover, pimpleTool->position());
+  placeProbe(toolRow(SpaTool::Remover), pimpleTool->position());
   pimpleTool->stopAllActions();
   pimple->runAction(engine::Sequence::create({engine::ScaleTo::create(kPopSeconds, 0.0f), engine::Hide::create()}));
   const int next = (index + 1) % kPimpleCount;

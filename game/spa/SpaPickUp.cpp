@@ -1,100 +1,104 @@
-// Picking a tool up from the panel: which sprite the finger now holds, what it hides and
-// shows, and the state the moves will act on.
+// Picking up from the panel: the first tool, piece or arrow under the finger, then what its
+// row says the pick-up does — which sprite the finger now holds, what it hides and shows, and
+// the state the moves will act on.
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/particles/ParticleEmitter.h"
 #include "spa/Spa.h"
 #include "spa/SpaTags.h"
 
 namespace {
 
-constexpr int kHeld = 1;
-constexpr int kTowelHeld = 2;
 constexpr int kTargetHeld = 10;
 constexpr uint8_t kTargetWhileDragged = 160;
-constexpr double kShowerSoundEvery = 0.9;
 constexpr double kHintSeconds = 0.5;
 constexpr double kHintSmall = 0.6;
 
-bool inWashingStage(int stage) { return stage >= 1 && stage <= 4; }
-bool inMaskStage(int stage) { return stage >= 2 && stage <= 4; }
-
 }  // namespace
 
-const Spa::EyePiece& Spa::eyePiece(int index) {
-  static const EyePiece kPieces[] = {
-      {.piece = &Spa::eyePadA, .target = &Spa::eyePadTargetA, .panelScale = 1, .pulseScale = 0.8, .slot = {154, 126}},
-      {.piece = &Spa::eyePadB, .target = &Spa::eyePadTargetB, .panelScale = 1, .pulseScale = 0.8, .slot = {202, 132}},
-      {.piece = &Spa::cucumberA, .target = &Spa::cucumberTargetA, .panelScale = 1.5, .pulseScale = 1.1, .slot = {145, 128}},
-      {.piece = &Spa::cucumberB, .target = &Spa::cucumberTargetB, .panelScale = 1.5, .pulseScale = 1.1, .slot = {206, 128}},
+// Tools first, then the stage arrows; the menu buttons and the next-scene button after them.
+std::span<const TouchRow<Spa>> Spa::pickUpRows() {
+  using enum TouchIf;
+  using enum SpaTool;
+  static const TouchRow<Spa> kRows[] = {
+      toolTouch(Soap),
+      toolTouch(Shower),
+      toolTouch(Towel),
+      toolTouch(Brush),
+      {.sprite = &Spa::eyePadA,
+       .when = Visible,
+       .action = &Spa::PickPiece,
+       .argument = kFirstPad,
+       .also = &Spa::pieceTargetReady},
+      {.sprite = &Spa::eyePadB,
+       .when = Visible,
+       .action = &Spa::PickPiece,
+       .argument = kFirstPad + 1,
+       .also = &Spa::pieceTargetReady},
+      toolTouch(Tweezers),
+      toolTouch(Remover),
+      {.sprite = &Spa::cucumberA, .when = Visible, .action = &Spa::PickPiece, .argument = kFirstSlice},
+      {.sprite = &Spa::cucumberB, .when = Visible, .action = &Spa::PickPiece, .argument = kFirstSlice + 1},
+      toolTouch(Steamer),
+      {.sprite = &Spa::prevStageArrow, .when = Enabled, .action = &Spa::ArrowTap, .argument = -1},
+      {.sprite = &Spa::nextStageArrow, .when = Enabled, .action = &Spa::ArrowTap, .argument = 1},
   };
-  return kPieces[index & 3];
+  return kRows;
 }
 
-void Spa::PickSoap(int) {
-  if (stage > 1) return;
-  soapInHand->setLocalZOrder(kHeld);
-  activeTool = spa_code::kCoatInHand;
-  soapThumb->stopAllActions();
-  soapThumb->setScale(scaleMin);
-  soapFoam->setVisible(true);
-  soapThumb->setTexture("Soap_Thumb2.png");
-  soapInHand->setVisible(true);
-  soapInHand->setPosition(soapThumb->position());
-  setCoat(soapFoam, 0);
+// A tool is picked up only in the stages it has a step in.
+void Spa::PickUp(int tool) {
+  for (const SpaStepRow& step : stepRows()) {
+    if (static_cast<int>(step.tool) == tool && step.stages.hold(stage)) {
+      pickUp(toolRow(step.tool), step.held);
+      return;
+    }
+  }
 }
 
-void Spa::PickShower(int) {
-  if (!inWashingStage(stage)) return;
-  stopSounds();
-  // A loop left from an earlier pick-up must not play alongside the new one.
-  showerHead->stopAllActions();
-  showerHead->runAction(engine::RepeatForever::create(engine::Sequence::create({
-      engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallSound, "shower.mp3"),
-      engine::DelayTime::create(kShowerSoundEvery),
-  })));
-  showerHead->setLocalZOrder(kHeld);
-  activeTool = spa_code::kShowerInHand;
-  showerThumb->stopAllActions();
-  showerThumb->setScale(scaleMin);
-  showerPipe->setVisible(true);
-  showerThumb->setVisible(false);
-  showerHead->setVisible(true);
-  showerHead->setPosition(showerThumb->position());
-  placeShowerParts();
-}
-
-void Spa::PickTowel(int) {
-  restartBlink();
-  if (inWashingStage(stage)) {
-    activeTool = spa_code::kTowelInHand;
-  } else if (stage == 6) {
-    activeTool = spa_code::kLastTowel;
+void Spa::pickUp(const SpaToolRow& tool, int heldCode) {
+  engine::Sprite* thumb = this->*tool.thumb;
+  engine::Sprite* held = this->*tool.held;
+  if (tool.blinksOnPickUp) restartBlink();
+  if (tool.silence.onPickUp) stopSounds();
+  if (tool.loopSound) {
+    // A loop left from an earlier pick-up must not play alongside the new one.
+    held->stopAllActions();
+    held->runAction(engine::RepeatForever::create(engine::Sequence::create({
+        engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallSound, tool.loopSound),
+        engine::DelayTime::create(tool.loopEvery),
+    })));
+  }
+  if (tool.heldZ) held->setLocalZOrder(*tool.heldZ);
+  activeTool = heldCode;
+  if (tool.home == SpaHome::Fly) {
+    // Caught on its way home: the slide stops, or it would tug against the finger.
+    thumb->stopActionByTag(spa_tag::kSlideHome);
   } else {
-    return;
+    still(thumb);
+    if (tool.alsoStill) still(this->*tool.alsoStill);
   }
-  towelInHand->setLocalZOrder(kTowelHeld);
-  towelThumb->stopAllActions();
-  towelThumb->setScale(scaleMin);
-  towelThumb->setVisible(false);
-  towelInHand->setVisible(true);
-  towelInHand->setPosition(towelThumb->position());
+  if (tool.startsCoat) {
+    coat()->setVisible(true);
+    setCoat(coat(), 0);
+  }
+  if (tool.heldImage) thumb->setTexture(tool.heldImage);
+  if (held != thumb) {
+    if (tool.hidesThumb) thumb->setVisible(false);
+    held->setVisible(true);
+    held->setPosition(thumb->position());
+  }
+  if (tool.pipe) {
+    (this->*tool.pipe)->setVisible(true);
+    rideAlong(tool, held->position());
+  }
+  if (tool.afterPickUp) (this->*tool.afterPickUp)();
 }
 
-void Spa::PickBrush(int) {
-  if (!inMaskStage(stage)) return;
-  setCoat(faceMask, 0);
-  brushInHand->setLocalZOrder(kHeld);
-  activeTool = spa_code::kCoatInHand;
-  faceMask->setVisible(true);
-  for (engine::Sprite* thumb : {maskThumb, brushThumb}) {
-    thumb->stopAllActions();
-    thumb->setScale(scaleMin);
-  }
-  brushInHand->setVisible(true);
-  brushThumb->setVisible(false);
-  brushInHand->setPosition(brushThumb->position());
+// A panel sprite taken in the middle of its slide-in stops there at its own size.
+void Spa::still(engine::Sprite* panelSprite) {
+  panelSprite->stopAllActions();
+  panelSprite->setScale(scaleMin);
 }
 
 bool Spa::pieceTargetReady(int piece) const { return pieceTarget(piece)->opacity() == 255; }
@@ -104,31 +108,12 @@ void Spa::PickPiece(int piece) {
   target->setOpacity(kTargetWhileDragged);
   target->setLocalZOrder(kTargetHeld);
   target->setVisible(true);
-  activeTool = piece % 2 == 0 ? spa_code::kPieceA : spa_code::kPieceB;
+  activeTool = pieceRow(piece).code;
 }
 
-void Spa::PickTweezers(int) {
-  // Caught on its way home: the slide stops, or it would tug against the finger.
-  tweezers->stopActionByTag(spa_tag::kSlideHome);
-  tweezers->setTexture("Spa_Twizzer_use2.png");
-  activeTool = spa_code::kTweezers;
-}
-
-void Spa::PickRemover(int) {
-  pimpleTool->stopActionByTag(spa_tag::kSlideHome);
-  pimpleTool->setTexture("Pimple_Use.png");
-  activeTool = spa_code::kRemover;
+void Spa::hintFirstPimple() {
   const int first = firstHintable();
   if (first >= 0) hintPimple(first);
-}
-
-void Spa::PickSteamer(int) {
-  stopSounds();
-  steamer->setLocalZOrder(kHeld);
-  activeTool = spa_code::kSteamer;
-  steamer->stopAllActions();
-  steamer->setScale(scaleMin);
-  steamer->setTexture("Spa_SteamerUse.png");
 }
 
 void Spa::hintPimple(int index) {
@@ -154,10 +139,4 @@ int Spa::firstHintable() const {
     if (hintable(i)) return i;
   }
   return -1;
-}
-
-void Spa::placeShowerParts() {
-  // The pipe hangs under the head the same way while held still and while moving.
-  showerPipe->setPosition(showerHead->position() + engine::Vec2{2, -350} * scaleMin);
-  toolEmitter->setPosition(showerHead->position() + engine::Vec2{-30, 35} * scaleMin);
 }

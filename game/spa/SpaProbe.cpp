@@ -1,10 +1,8 @@
 // The rubbing probe and the nine face markers: the tools paint nothing, they count hits of an
 // invisible box riding on the tool against fixed points of the face.
 #include <algorithm>
-#include <array>
 
 #include "spa/Spa.h"
-#include "spa/SpaTool.h"
 
 namespace {
 
@@ -14,66 +12,45 @@ constexpr int kCoatStep = 3;
 constexpr int kFullCoat = 255;
 constexpr int kNoDrop = 0;
 
-struct ProbeGeometry {
-  SpaTool tool;
-  double scale;         // x scaleMin
-  engine::Vec2 offset;  // from the tool's position, x scaleMin
-};
-
-constexpr ProbeGeometry kProbes[] = {
-    {.tool = SpaTool::Soap, .scale = 15, .offset = {2, 20}},
-    {.tool = SpaTool::Brush, .scale = 13, .offset = {2, 50}},
-    {.tool = SpaTool::Shower, .scale = 15, .offset = {-20, 10}},
-    {.tool = SpaTool::Towel, .scale = 15, .offset = {0, 60}},
-    {.tool = SpaTool::Steamer, .scale = 15, .offset = {0, 60}},
-    {.tool = SpaTool::Tweezers, .scale = 0.95, .offset = {-78, 60}},
-    {.tool = SpaTool::Remover, .scale = 0.6, .offset = {-87, 35}},
-};
-
-// The water drops (by tag) that drying each marker wipes away, markers in test order.
-constexpr std::array<std::array<int, 2>, Spa::kMarkerCount> kDropsOfMarker = {{
-    {1001, kNoDrop},
-    {1003, kNoDrop},
-    {1004, kNoDrop},
-    {1005, kNoDrop},
-    {1006, 1007},
-    {1008, kNoDrop},
-    {1002, kNoDrop},
-    {kNoDrop, kNoDrop},
-    {kNoDrop, kNoDrop},
-}};
-
-// The markers that decide a step is finished: pimples 2 to 5.
-constexpr int kCompletionMarkers[] = {2, 3, 4, 5};
-
 }  // namespace
 
-engine::Sprite* Spa::marker(int index) const {
-  return index < kPimpleCount ? pimples[static_cast<std::size_t>(index)]
-                              : extraMarkers[static_cast<std::size_t>(index - kPimpleCount)];
+// The markers in their fixed test order, each with the water drops its drying wipes away;
+// pimples 2 to 5 decide that a step is finished.
+std::span<const SpaMarkerRow> Spa::markerRows() {
+  static const SpaMarkerRow kRows[] = {
+      {.sprite = {&Spa::pimples, 0}, .drops = {1001, kNoDrop}},
+      {.sprite = {&Spa::pimples, 1}, .drops = {1003, kNoDrop}},
+      {.sprite = {&Spa::pimples, 2}, .drops = {1004, kNoDrop}, .decidesDone = true},
+      {.sprite = {&Spa::pimples, 3}, .drops = {1005, kNoDrop}, .decidesDone = true},
+      {.sprite = {&Spa::pimples, 4}, .drops = {1006, 1007}, .decidesDone = true},
+      {.sprite = {&Spa::pimples, 5}, .drops = {1008, kNoDrop}, .decidesDone = true},
+      {.sprite = {&Spa::extraMarkers, 0}, .drops = {1002, kNoDrop}},
+      {.sprite = {&Spa::extraMarkers, 1}},
+      {.sprite = {&Spa::extraMarkers, 2}},
+  };
+  return kRows;
 }
+
+engine::Sprite* Spa::marker(const SpaMarkerRow& row) { return row.sprite.in(*this); }
 
 void Spa::resetMarkers() {
-  for (int i = 0; i < kMarkerCount; ++i) marker(i)->setTag(kPending);
+  for (const SpaMarkerRow& row : markerRows()) marker(row)->setTag(kPending);
 }
 
-void Spa::placeProbe(SpaTool tool, engine::Vec2 toolPosition) {
-  const auto* geometry = std::find_if(std::begin(kProbes), std::end(kProbes),
-                                      [tool](const ProbeGeometry& g) { return g.tool == tool; });
-  if (geometry == std::end(kProbes)) return;
-  probe->setScale(scales().scaledMin(geometry->scale));
-  probe->setPosition(toolPosition + geometry->offset * scaleMin);
+void Spa::placeProbe(const SpaToolRow& tool, engine::Vec2 toolPosition) {
+  probe->setScale(scales().scaledMin(tool.probe.scale));
+  probe->setPosition(toolPosition + tool.probe.offset * scaleMin);
 }
 
-// The first marker, in the fixed order, whose box meets the probe's; -1 when none.
-int Spa::firstMarkerHit(bool pendingOnly) const {
+// The first marker, in the fixed order, whose box meets the probe's; null when none.
+const SpaMarkerRow* Spa::firstMarkerHit(bool pendingOnly) {
   const engine::Rect probeBox = probe->boundingBox();
-  for (int i = 0; i < kMarkerCount; ++i) {
-    const engine::Sprite* m = marker(i);
+  for (const SpaMarkerRow& row : markerRows()) {
+    const engine::Sprite* m = marker(row);
     if (pendingOnly && m->tag() != kPending) continue;
-    if (m->boundingBox().intersectsRect(probeBox)) return i;
+    if (m->boundingBox().intersectsRect(probeBox)) return &row;
   }
-  return -1;
+  return nullptr;
 }
 
 void Spa::setCoat(engine::Sprite* coatSprite, int opacity) {
@@ -82,47 +59,52 @@ void Spa::setCoat(engine::Sprite* coatSprite, int opacity) {
   coatSprite->setOpacityClamped(opacity);
 }
 
-void Spa::coatOn(engine::Sprite* coatSprite) {
+// Soap or brush: each marker hit adds to the coat, so a full coat takes 85 hits.
+void Spa::rubOn() {
+  engine::Sprite* coatSprite = coat();
   if (coatOpacity >= kFullCoat) {
-    for (int i = 0; i < kMarkerCount; ++i) marker(i)->setTag(kDone);
+    for (const SpaMarkerRow& row : markerRows()) marker(row)->setTag(kDone);
     setCoat(coatSprite, kFullCoat);
     return;
   }
-  const int hit = firstMarkerHit(false);
-  if (hit < 0) return;
+  const SpaMarkerRow* hit = firstMarkerHit(false);
+  if (!hit) return;
   setCoat(coatSprite, coatOpacity + kCoatStep);
-  marker(hit)->setTag(kDone);
+  marker(*hit)->setTag(kDone);
 }
 
-void Spa::coatOff(engine::Sprite* coatSprite, int floor) {
+// The shower: the soap foam keeps a trace of 1, a mask washes off to nothing.
+void Spa::washOff() {
+  engine::Sprite* coatSprite = coat();
   if (coatOpacity < kCoatStep + 1) {
-    setCoat(coatSprite, floor);
+    setCoat(coatSprite, stage == 1 ? 1 : 0);
     return;
   }
-  const int hit = firstMarkerHit(false);
-  if (hit < 0) return;
+  const SpaMarkerRow* hit = firstMarkerHit(false);
+  if (!hit) return;
   setCoat(coatSprite, coatOpacity - kCoatStep);
-  marker(hit)->setTag(kDone);
+  marker(*hit)->setTag(kDone);
 }
 
 void Spa::dry() {
-  const int hit = firstMarkerHit(true);
-  if (hit < 0) return;
-  for (int drop : kDropsOfMarker[static_cast<std::size_t>(hit)]) {
+  const SpaMarkerRow* hit = firstMarkerHit(true);
+  if (!hit) return;
+  for (int drop : hit->drops) {
     if (drop != kNoDrop) removeChildByTag(drop);
   }
-  marker(hit)->setTag(kDone);
+  marker(*hit)->setTag(kDone);
 }
 
 void Spa::steam() {
-  const int hit = firstMarkerHit(true);
-  if (hit >= 0) marker(hit)->setTag(kDone);
+  if (const SpaMarkerRow* hit = firstMarkerHit(true)) marker(*hit)->setTag(kDone);
 }
 
-bool Spa::faceDone() const {
-  return std::all_of(std::begin(kCompletionMarkers), std::end(kCompletionMarkers),
-                     [this](int i) { return marker(i)->tag() == kDone; });
+bool Spa::faceDone() {
+  return std::ranges::all_of(
+      markerRows(), [this](const SpaMarkerRow& row) { return !row.decidesDone || marker(row)->tag() == kDone; });
 }
+
+bool Spa::washedOff() { return coatOpacity <= 1; }
 
 void Spa::eyeReaction(const engine::Sprite* tool, const engine::Sprite* reference) {
   // Under a tool the eyes close; moving anywhere else starts the blink over, on every move.

@@ -5,20 +5,6 @@
 
 namespace {
 
-struct MaskVariant {
-  const char* maskThumb;
-  const char* brushThumb;
-  const char* brushInHand;
-  const char* faceMask;
-};
-
-// Stages 2, 3 and 4.
-constexpr MaskVariant kMaskVariants[] = {
-    {"Spa_Panel_Mask2.png", "Spa_Panel_Brush2.png", "Spa_UseBrush2.png", "Spa_Char_Mask2.png"},
-    {"Spa_Panel_Mask1.png", "Spa_Panel_Brush1.png", "Spa_UseBrush1.png", "Spa_Char_Mask1.png"},
-    {"Spa_Panel_Mask3.png", "Spa_Panel_Brush3.png", "Spa_UseBrush3.png", "Spa_Char_Mask3.png"},
-};
-constexpr int kFirstMaskStage = 2;
 constexpr int kLastStage = 6;
 constexpr engine::Vec2 kEmitterPlace{323, 175};  // screen point
 
@@ -27,6 +13,8 @@ constexpr engine::Vec2 kEmitterPlace{323, 175};  // screen point
 // Backward starts follow no one rule (the left-most item starts furthest left in stages 1 to
 // 4, the shower one 5 px lower), so every start is listed.
 std::span<const PageRow<Spa>> Spa::stageRows() {
+  // One row a line, so the starts can be read down their columns.
+  // clang-format off
   static const PageRow<Spa> kRows[] = {
       {.page = 1, .sprite = &Spa::soapThumb, .rest = {165, 130}, .startForward = {1165, 130}, .startBack = {-490, 130}},
       {.page = 1, .sprite = &Spa::showerThumb, .rest = {323, 175}, .startForward = {1323, 175}, .startBack = {-323, 175}},
@@ -45,6 +33,28 @@ std::span<const PageRow<Spa>> Spa::stageRows() {
       {.page = 6, .sprite = &Spa::cucumberB, .rest = {206, 128}, .startForward = {1206, 128}, .startBack = {-206, 128}},
       {.page = 6, .sprite = &Spa::steamer, .rest = {333, 162}, .startForward = {1333, 162}, .startBack = {-333, 162}},
       {.page = 6, .sprite = &Spa::towelThumb, .rest = {490, 125}, .startForward = {1490, 125}, .startBack = {-490, 125}},
+  };
+  // clang-format on
+  return kRows;
+}
+
+std::span<const SpaMaskRow> Spa::maskRows() {
+  static constexpr SpaMaskRow kRows[] = {
+      {.stage = 2,
+       .maskThumb = "Spa_Panel_Mask2.png",
+       .brushThumb = "Spa_Panel_Brush2.png",
+       .brushInHand = "Spa_UseBrush2.png",
+       .faceMask = "Spa_Char_Mask2.png"},
+      {.stage = 3,
+       .maskThumb = "Spa_Panel_Mask1.png",
+       .brushThumb = "Spa_Panel_Brush1.png",
+       .brushInHand = "Spa_UseBrush1.png",
+       .faceMask = "Spa_Char_Mask1.png"},
+      {.stage = 4,
+       .maskThumb = "Spa_Panel_Mask3.png",
+       .brushThumb = "Spa_Panel_Brush3.png",
+       .brushInHand = "Spa_UseBrush3.png",
+       .faceMask = "Spa_Char_Mask3.png"},
   };
   return kRows;
 }
@@ -90,13 +100,13 @@ void Spa::showStage(int page) {
 }
 
 void Spa::setMaskVariant(int page) {
-  const int variant = page - kFirstMaskStage;
-  if (variant < 0 || variant >= static_cast<int>(std::size(kMaskVariants))) return;
-  const MaskVariant& v = kMaskVariants[variant];
-  maskThumb->setTexture(v.maskThumb);
-  brushThumb->setTexture(v.brushThumb);
-  brushInHand->setTexture(v.brushInHand);
-  faceMask->setTexture(v.faceMask);
+  for (const SpaMaskRow& v : maskRows()) {
+    if (v.stage != page) continue;
+    maskThumb->setTexture(v.maskThumb);
+    brushThumb->setTexture(v.brushThumb);
+    brushInHand->setTexture(v.brushInHand);
+    faceMask->setTexture(v.faceMask);
+  }
 }
 
 void Spa::ArrowTap(int delta) {

@@ -1,9 +1,12 @@
 // SpaTool: what the finger holds at the spa. The same `activeTool` number means a different
-// tool in different stages, so each table row names its stages and its code.
+// tool in different stages, so each step row names its stages and its code.
 #pragma once
 
-// Tools that carry the rubbing probe.
+#include <cstddef>
+
+// The tools that are picked up from the panel and carry the rubbing probe.
 enum class SpaTool { Soap, Brush, Shower, Towel, Steamer, Tweezers, Remover };
+inline constexpr std::size_t kSpaToolCount = static_cast<std::size_t>(SpaTool::Remover) + 1;
 
 namespace spa_code {
 inline constexpr int kNone = 0;
@@ -27,17 +30,6 @@ inline constexpr int kLastTowel = 4;
 inline constexpr int kTriedEarly = 1000;
 }  // namespace spa_code
 
-// A row of the move or let-go table: in stages firstStage..lastStage with `activeTool` ==
-// code, the finger's move or lift calls `act` with `argument`.
-template <class Act>
-struct ToolRow {
-  int firstStage;
-  int lastStage;
-  int code;
-  Act act;
-  int argument = 0;
-};
-
-// Stage-5 and stage-6 pieces: 0, 1 the eye pads, 2, 3 the cucumber slices.
+// Stage-5 and stage-6 pieces, in pairs: 0, 1 the eye pads, 2, 3 the cucumber slices.
 inline constexpr int kFirstPad = 0;
 inline constexpr int kFirstSlice = 2;
