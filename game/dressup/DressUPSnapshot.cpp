@@ -22,6 +22,8 @@ namespace {
 constexpr const char* kSnapshotFile = "screeshot.png";
 constexpr const char* kFlashImage = "Camera_Flash.png";
 constexpr const char* kShutterSound = "shutter.mp3";
+constexpr const char* kFlashName = "cameraFlash";
+constexpr const char* kSavedPictureName = "savedPicture";
 constexpr double kFlashSeconds = 0.35;
 constexpr uint8_t kFlashOpacity = 230;
 constexpr double kShrinkSeconds = 0.7;
@@ -67,8 +69,11 @@ DressUP::PictureMoment DressUP::composeForPicture() {
   PictureMoment moment{.eyes = face->file(), .hidden = {}};
   face->setTexture(kDressUPBlink.frames[0]);
   for (const engine::Ptr<engine::Node>& child : children()) {
+    // The last save's flash and shrinking picture are no part of her look (and the picture
+    // cannot draw itself).
     const bool burst = dynamic_cast<engine::ParticleEmitter*>(child.get()) != nullptr;
-    if (burst && child->isVisible()) {
+    const bool feedback = child->name() == kFlashName || child->name() == kSavedPictureName;
+    if ((burst || feedback) && child->isVisible()) {
       child->setVisible(false);
       moment.hidden.push_back(child.get());
     }
@@ -92,7 +97,7 @@ void DressUP::showPictureSaved() {
   const engine::Vec2 middle{winSize.width * 0.5F, winSize.height * 0.5F};
 
   engine::Sprite* flash = engine::Sprite::create(kFlashImage);
-  flash->setName("cameraFlash");
+  flash->setName(kFlashName);
   const float side = std::max(winSize.width, winSize.height) * kFlashCover;
   flash->setScale(side / std::max(1.0F, flash->contentSize().width));
   flash->setPosition(middle);
@@ -103,7 +108,7 @@ void DressUP::showPictureSaved() {
 
   if (!capture_) return;
   engine::Sprite* picture = engine::Sprite::createWithTexture(capture_->texture());
-  picture->setName("savedPicture");
+  picture->setName(kSavedPictureName);
   picture->setPosition(middle);
   addChild(picture, kFeedbackZ);
   const float thumbScale = downloadButton->boundingBox().size.height / std::max(1.0F, winSize.height);

@@ -3,7 +3,7 @@
 // opens her eyes when the pads are on their way back.
 #include <gtest/gtest.h>
 
-#include "SpaFixture.h"
+#include "StationFixture.h"
 #include "frame/ScreenLayer.h"
 
 using namespace testing_support;

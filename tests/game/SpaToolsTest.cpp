@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "SpaFixture.h"
+#include "StationFixture.h"
 
 using namespace testing_support;
 
