@@ -1,6 +1,7 @@
 """Buttons and strips shared by the stations' frames, and the twinkle star."""
 import math
 
+from artkit.images import image
 from artkit import style, ui
 from artkit.svg import Ids, document, path, circle, ellipse, rect, group, linear, radial, star4, blur, f
 
@@ -169,38 +170,36 @@ def gate_hold():
 def gate_ring(step):
     """Step `step` of twelve of the ring that fills round the hold button, clockwise from the top
     (0: the empty track)."""
-    def draw():
-        ids = Ids("gr%d" % step)
-        s = 200
-        rid = ids("r")
-        defs = linear(rid, [(0, C("marigold")), (1, C("saffron"))], 0, 0, 1, 1)
-        body = circle(100, 100, 88, fill="none", stroke=C("soft_grey"), stroke_width=14, opacity=0.55)
-        if step >= 12:
-            body += circle(100, 100, 88, fill="none", stroke="url(#%s)" % rid, stroke_width=14)
-        elif step > 0:
-            a = 2 * math.pi * step / 12.0
-            x, y = 100 + 88 * math.sin(a), 100 - 88 * math.cos(a)
-            large = 1 if step > 6 else 0
-            body += path("M100 12 A88 88 0 %d 1 %s %s" % (large, f(x), f(y)), fill="none",
-                         stroke="url(#%s)" % rid, stroke_width=14, stroke_linecap="round")
-        return document(s, s, body, defs), s, s
-    return draw
+    ids = Ids("gr%d" % step)
+    s = 200
+    rid = ids("r")
+    defs = linear(rid, [(0, C("marigold")), (1, C("saffron"))], 0, 0, 1, 1)
+    body = circle(100, 100, 88, fill="none", stroke=C("soft_grey"), stroke_width=14, opacity=0.55)
+    if step >= 12:
+        body += circle(100, 100, 88, fill="none", stroke="url(#%s)" % rid, stroke_width=14)
+    elif step > 0:
+        a = 2 * math.pi * step / 12.0
+        x, y = 100 + 88 * math.sin(a), 100 - 88 * math.cos(a)
+        large = 1 if step > 6 else 0
+        body += path("M100 12 A88 88 0 %d 1 %s %s" % (large, f(x), f(y)), fill="none",
+                     stroke="url(#%s)" % rid, stroke_width=14, stroke_linecap="round")
+    return document(s, s, body, defs), s, s
 
 
 IMAGES = [
-    ("bt_music_on.png", bt_music_on),
-    ("bt_music_off.png", bt_music_off),
-    ("bt_Setting.png", bt_setting),
-    ("bt_like.png", bt_like),
-    ("Next_Bt.png", next_bt),
-    ("BT_Back.png", bt_back),
-    ("BT_Prive.png", bt_prive),
-    ("Star_2.png", star_2),
-    ("Penel.png", penel),
-    ("AddPannel.png", add_pannel),
-    ("Selected_Glow.png", selected_glow),
-    ("Camera_Flash.png", camera_flash),
-    ("Gate_Shade.png", gate_shade),
-    ("Gate_Panel.png", gate_panel),
-    ("Gate_Hold.png", gate_hold),
-] + [("Gate_Ring%d.png" % n, gate_ring(n)) for n in range(0, 13)]
+    image("bt_music_on.png", bt_music_on),
+    image("bt_music_off.png", bt_music_off),
+    image("bt_Setting.png", bt_setting),
+    image("bt_like.png", bt_like),
+    image("Next_Bt.png", next_bt),
+    image("BT_Back.png", bt_back),
+    image("BT_Prive.png", bt_prive),
+    image("Star_2.png", star_2),
+    image("Penel.png", penel),
+    image("AddPannel.png", add_pannel),
+    image("Selected_Glow.png", selected_glow),
+    image("Camera_Flash.png", camera_flash),
+    image("Gate_Shade.png", gate_shade),
+    image("Gate_Panel.png", gate_panel),
+    image("Gate_Hold.png", gate_hold),
+] + [image("Gate_Ring%d.png" % n, gate_ring, n) for n in range(0, 13)]

@@ -1,6 +1,7 @@
 """Splash and title-menu images."""
 import math
 
+from artkit.images import image
 from artkit import character as ch, cut, decor, style, ui
 from artkit.svg import (Ids, document, path, circle, ellipse, rect, group, linear, radial, smooth, star4, f, blur,
                         drop_shadow)
@@ -304,12 +305,12 @@ def bt_moregame():
 
 
 IMAGES = [
-    ("BG_Loading.jpg", bg_loading),
-    ("bg_Spalsh.png", bg_spalsh),
-    ("Title.png", title),
-    ("Charecter.png", charecter),
-    ("Charecter_open_eye.png", charecter_open_eye),
-    ("Charecter_close_eye.png", charecter_close_eye),
-    ("BT_Play.png", bt_play),
-    ("BT_moregame.png", bt_moregame),
+    image("BG_Loading.jpg", bg_loading),
+    image("bg_Spalsh.png", bg_spalsh),
+    image("Title.png", title),
+    image("Charecter.png", charecter),
+    image("Charecter_open_eye.png", charecter_open_eye),
+    image("Charecter_close_eye.png", charecter_close_eye),
+    image("BT_Play.png", bt_play),
+    image("BT_moregame.png", bt_moregame),
 ]

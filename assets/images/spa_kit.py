@@ -1,12 +1,12 @@
 """What every spa image shares: the palette, the places the spa draws her at, the document
 wrapper of a drawing and a small seeded generator."""
-from artkit import style
+from artkit import content, style
 from artkit.svg import document
 
 C = style.c
 POSE = "spa"
-FIGURE_PLACE = (320, 524)        # character and eye layers
-FACE_PLACE = (353, 522)          # masks, foam, dirt share one canvas
+FIGURE_PLACE = content.layer("spa", "figure")[0]  # character and eye layers
+FACE_PLACE = content.layer("spa", "face")[0]      # masks, foam, dirt share one canvas
 FIGURE_SIZE = (640, 1000)
 W, H = 640, 1136
 

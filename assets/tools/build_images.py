@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
-"""Render the front-screen, frame and spa images of the game into an output folder.
+"""Render every image of the game into an output folder: front screens, frame, spa, stations.
 
-Usage: build_images.py --out DIR [--only GLOB] [--density N] [--jobs N] [--list] [-v]
+Usage: build_images.py --out DIR [--only GLOB] [--density N] [--jobs N] [--index FILE] [-v]
 
-Sources: assets/images/*.py (one module per screen group; each exposes IMAGES, a list of
-(file name, function) whose function returns (svg_text, width, height)) drawn with the
-shared toolkit in assets/tools/artkit. Exit status: 0 ok, 1 a render failed, 2 bad usage.
+Every image is one row (artkit.images): assets/images/{front,frame,spa}.py and
+tools/stations/catalogue.py each list IMAGES; the stations' item families come from the
+content catalogue (assets/catalogue.json). All are drawn with the toolkit in
+assets/tools/artkit. --index writes the list of every image and its group, the image
+manifest the tests read. Exit status: 0 ok, 1 a source, the catalogue or a render failed,
+2 bad usage.
 """
 import argparse
 import fnmatch
 import importlib
+import json
 import os
 import sys
 import time
@@ -22,33 +26,52 @@ ASSETS = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(ASSETS, "images"))
 
-from artkit import jobs, render  # noqa: E402
+from artkit import content, images, jobs  # noqa: E402
 
-GROUPS = ["front", "frame", "spa"]
+# group -> the module that lists its IMAGES
+GROUPS = {"front": "front", "frame": "frame", "spa": "spa", "stations": "stations.catalogue"}
+# The figure's places on the stations, for the alignment tests, beside the output folder.
+GEOMETRY_FILE = "stations-geometry.json"
 
 
 def collect():
+    """[(group, row)] of every image, each file named once."""
     out = []
     seen = {}
-    for g in GROUPS:
-        mod = importlib.import_module(g)
-        for name, fn in mod.IMAGES:
-            if name in seen:
-                raise ValueError("%s is drawn twice (%s and %s)" % (name, seen[name], g))
-            seen[name] = g
-            out.append((g, name))
+    for g, module in GROUPS.items():
+        mod = importlib.import_module(module)
+        rows = mod.all_jobs() if g == "stations" else mod.IMAGES
+        for row in rows:
+            if row.name in seen:
+                raise ValueError("%s is drawn twice (%s and %s)" % (row.name, seen[row.name], g))
+            seen[row.name] = g
+            out.append((g, row))
     return out
 
 
-def render_one(group, name, out_dir, density):
-    mod = importlib.import_module(group)
-    svg, w, h = dict(mod.IMAGES)[name]()
-    path = os.path.join(out_dir, name)
-    pw, ph = int(round(w * density)), int(round(h * density))
-    if name.endswith(".jpg"):
-        render.svg_to_jpeg(svg, path, pw, ph)
-    else:
-        render.svg_to_png(svg, path, pw, ph)
+def render_one(row, out_dir, density):
+    images.write(row, os.path.join(out_dir, row.name), density)
+
+
+def write_index(items, path):
+    """The image manifest: every image the game's art makes, with the group that draws it."""
+    tmp = path + ".tmp"
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write("# Every image the generator draws (tools/build_images.py), and its group. Made at build time\n")
+        f.write("# from the image rows and the content catalogue (assets/catalogue.json); do not edit.\n")
+        f.write("# name  group\n")
+        for g, row in items:
+            f.write("%s %s\n" % (row.name, g))
+    os.replace(tmp, path)
+
+
+def write_geometry(out_dir):
+    from stations import catalogue
+    path = os.path.join(os.path.dirname(os.path.abspath(out_dir)), GEOMETRY_FILE)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(catalogue.geometry_record(), f, indent=1, sort_keys=True)
+        f.write("\n")
 
 
 def alignment_rows():
@@ -97,6 +120,7 @@ def alignment_rows():
 
 def write_manifest(items, out_dir, stream):
     import struct
+    items = [(g, row.name) for g, row in items if row.finish == images.SCREEN]
     stream.write("# Images drawn by tools/build_images.py (front screens, frame, spa), with their pixel size.\n")
     stream.write("# Regenerate with: python3 tools/build_images.py --out DIR --manifest > manifest/images-front-spa.txt\n")
     stream.write("# name  width  height\n")
@@ -131,12 +155,18 @@ def _jpeg_size(path):
 def parse(argv):
     p = argparse.ArgumentParser(prog="build_images.py", description=__doc__.split("\n\n")[0])
     p.add_argument("--out", help="output folder (created if missing)")
-    p.add_argument("--only", action="append", default=[], metavar="GLOB", help="render only matching file names")
+    p.add_argument("--only", action="append", default=[], metavar="GLOB",
+                   help="render only matching file names (repeat, or separate globs with commas)")
     p.add_argument("--density", type=float, default=1.0, help="pixel density, e.g. 2 for high-density screens")
     p.add_argument("--jobs", type=int, default=0, help="worker processes (default: one per core)")
     p.add_argument("--list", action="store_true", help="print the file names and exit")
+    p.add_argument("--catalogue", default=content.DEFAULT_PATH, metavar="FILE",
+                   help="the content catalogue (default: assets/catalogue.json)")
+    p.add_argument("--index", metavar="FILE", help="write the image manifest (every image and its group) to FILE")
     p.add_argument("--manifest", action="store_true",
-                   help="after building, print the manifest (names, sizes, alignment probes) to stdout")
+                   help="after building, print the front, frame and spa manifest (names, sizes, alignment probes) "
+                        "to stdout")
+    p.add_argument("--sheets", metavar="DIR", help="also write contact sheets of the stations' families into DIR")
     p.add_argument("-v", "--verbose", action="store_true")
     return p.parse_args(argv)
 
@@ -146,38 +176,65 @@ def main(argv=None):
         args = parse(argv if argv is not None else sys.argv[1:])
     except SystemExit as e:
         return 0 if e.code == 0 else 2
-    try:
-        items = collect()
-    except Exception as e:  # a broken source module is a build failure, not a usage error
-        print("build_images: cannot load image sources: %s" % e, file=sys.stderr)
-        return 1
-    if args.list:
-        for _, name in items:
-            print(name)
-        return 0
-    if not args.out:
-        print("build_images: --out DIR is required (see --help)", file=sys.stderr)
-        return 2
     if args.density <= 0 or args.density > 4:
         print("build_images: --density must be in (0, 4]", file=sys.stderr)
         return 2
-    if args.only:
-        items = [it for it in items if any(fnmatch.fnmatch(it[1], g) for g in args.only)]
+    content.use(args.catalogue)
+    try:
+        items = collect()
+    except content.CatalogueError as e:
+        print("build_images: %s" % e, file=sys.stderr)
+        return 1
+    except Exception as e:  # a broken source module is a build failure, not a usage error
+        print("build_images: cannot load image sources: %s" % e, file=sys.stderr)
+        return 1
+    if args.index:
+        try:
+            write_index(items, args.index)
+        except OSError as e:
+            print("build_images: cannot write the index %s: %s" % (args.index, e.strerror), file=sys.stderr)
+            return 1
+    globs = [g for arg in args.only for g in arg.split(",") if g]
+    if globs:
+        items = [it for it in items if any(fnmatch.fnmatch(it[1].name, g) for g in globs)]
         if not items:
-            print("build_images: no image matches %s" % ", ".join(args.only), file=sys.stderr)
+            print("build_images: no image matches %s" % ", ".join(globs), file=sys.stderr)
             return 2
+    if args.list:
+        for _, row in items:
+            print(row.name)
+        return 0
+    if not args.out:
+        if args.index and not globs:
+            return 0
+        print("build_images: --out DIR is required (see --help)", file=sys.stderr)
+        return 2
+    if any(g == "stations" for g, _ in items):
+        from stations import catalogue
+        try:
+            catalogue.check_looks()
+        except content.CatalogueError as e:
+            print("build_images: %s" % e, file=sys.stderr)
+            return 1
     try:
         os.makedirs(args.out, exist_ok=True)
     except OSError as e:
         print("build_images: cannot create the output folder %s: %s" % (args.out, e.strerror), file=sys.stderr)
         return 1
     t0 = time.monotonic()
-    job_list = [(name, render_one, dict(group=g, name=name, out_dir=args.out, density=args.density)) for g, name in items]
+    # Largest first, so the pool does not end on one long straggler.
+    todo = sorted(items, key=lambda it: -it[1].cost)
+    job_list = [(row.name, render_one, dict(row=row, out_dir=args.out, density=args.density)) for _, row in todo]
     failures = jobs.run(job_list, workers=args.jobs or None, verbose=args.verbose)
     secs = time.monotonic() - t0
+    if any(g == "stations" for g, _ in items):
+        write_geometry(args.out)
     if failures:
         print("build_images: %d of %d images failed" % (len(failures), len(items)), file=sys.stderr)
         return 1
+    if args.sheets:
+        from stations import sheets
+        sheets.write_all(args.out, args.sheets, [row for g, row in items if g == "stations"])
     if args.manifest:
         write_manifest(items, args.out, sys.stdout)
     print("build_images: %d images in %.1fs -> %s" % (len(items), secs, args.out), file=sys.stderr if args.manifest else sys.stdout)

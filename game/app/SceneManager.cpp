@@ -1,7 +1,6 @@
 #include "app/SceneManager.h"
 
 #include "dressup/DressUP.h"
-#include "frame/ScreenLayer.h"
 #include "makeup/MakeUp.h"
 #include "screens/MainMenu.h"
 #include "spa/Spa.h"
@@ -11,31 +10,14 @@ void SceneManager::OnSpa() { switchTo<Spa>("Spa"); }
 void SceneManager::OnMakeUp() { switchTo<MakeUp>("MakeUp"); }
 void SceneManager::OnDressUP() { switchTo<DressUP>("DressUP"); }
 
-namespace {
-ScreenLayer* runningScreen() {
-  engine::Stage* stage = engine::Stage::current();
-  const engine::Scene* scene = stage ? stage->runningScene() : nullptr;
-  if (!scene || scene->children().empty()) return nullptr;
-  return dynamic_cast<ScreenLayer*>(scene->children().front().get());
-}
-}  // namespace
-
-bool SceneManager::switchPending() {
-  const ScreenLayer* screen = runningScreen();
-  return screen && screen->isLeaving();
+engine::Scene* SceneManager::sceneAround(engine::Layer* layer) {
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(layer);
+  return scene;
 }
 
 void SceneManager::go(engine::Layer* layer) {
   engine::Stage* stage = engine::Stage::current();
   if (!stage || !layer) return;
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(layer);
-  if (stage->runningScene()) {
-    if (ScreenLayer* leaving = runningScreen()) leaving->leaveScreen();
-    auto* arriving = dynamic_cast<ScreenLayer*>(layer);
-    if (arriving && ScreenLayer::handlingTouch()) arriving->holdTouchesThisFrame();
-    stage->replaceScene(scene);
-  } else {
-    stage->runScene(scene);
-  }
+  stage->runScene(sceneAround(layer));
 }

@@ -1,8 +1,8 @@
-// SceneManager: every change of screen goes through here. A switch drops the texture cache,
-// builds the target screen (its whole set-up runs now) and shows it at once. Once a switch
-// is asked for, the screen being left takes no more touches and asks for no second switch,
-// and the new screen takes none in the frame the switch was asked in, so a double tap can
-// never switch twice or double the host calls.
+// SceneManager: every change of screen goes through here. A switch asked for from a touch,
+// a call-back or a timer waits for the end of the step (the stage's rule); then the texture
+// cache is dropped, the target screen built (its whole set-up runs then) and shown. A second
+// switch asked for before that is ignored, so a double tap can never switch twice or double
+// the host calls.
 #pragma once
 
 #include <string>
@@ -22,25 +22,28 @@ class SceneManager {
   // Wraps `layer` in a new scene: the first scene if none runs yet, else the replacement.
   static void go(engine::Layer* layer);
 
-  // True when the running screen has already asked to be replaced.
-  static bool switchPending();
-
   // The switch itself, for any screen class with a static create().
   template <class Screen>
   static void switchTo(const char* name) {
     engine::Stage* stage = engine::Stage::current();
     if (!stage) return;
-    if (switchPending()) {
+    if (!stage->switchScene([name] { return build<Screen>(name); })) {
       engine::logDebug("scenes", std::string("a switch is already under way; ") + name + " not built");
-      return;
     }
-    stage->purgeTextureCache();
+  }
+
+ private:
+  static engine::Scene* sceneAround(engine::Layer* layer);
+
+  template <class Screen>
+  static engine::Scene* build(const char* name) {
+    if (engine::Stage* stage = engine::Stage::current()) stage->purgeTextureCache();
     engine::Layer* layer = Screen::create();
     if (!layer) {
       // Keep the player on the screen they can see rather than show nothing.
       engine::logError("scenes", std::string("could not build the ") + name + " screen; staying on this one");
-      return;
+      return nullptr;
     }
-    go(layer);
+    return sceneAround(layer);
   }
 };

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "content/Catalogue.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Sprite.h"
 #include "frame/CatalogueStation.h"
@@ -26,15 +27,18 @@ struct DressWear {
 // The table itself is DressUP::categories(), which may name the station's private fields.
 using DressCategory = CatalogueCategory<DressUP, DressWear>;
 
-inline constexpr int kDressCategoryCount = 9;
-inline constexpr int kItemsPerCategory = 10;
+// The families, their counts and file stems come from the catalogue (assets/catalogue.json).
+inline constexpr int kDressCategoryCount = static_cast<int>(content::dressup::kFamilies.size());
+inline constexpr int kItemsPerCategory = content::kItemsPerFamily;
 
 // The item's spoken praise, or null: some items have none.
 const char* praiseFor(int category, int item);
-// The image item n of a category wears; earring 5 wears earring 6's image.
+// The image item n of a category wears; earring 5 wears earring 6's image (the catalogue's
+// swaps).
 std::string wornImage(int category, int item);
 // Design point of the tassel on a dress (category 1 or 2, item 1 to 10), before the figure's
-// 70 is taken off. Saree 10's place for anything else: she starts in saree 10.
+// 70 is taken off: the catalogue's point plus that 70. Saree 10's place for anything else:
+// she starts in saree 10.
 engine::Vec2 tasselPlace(int category, int item);
 
 }  // namespace dressup

@@ -21,7 +21,8 @@ std::string numberedFile(std::string_view pattern, int number, int fallback) {
   if (fallback < kFirstItem || fallback > kLastItem) fallback = kFirstItem;
   if (number < kFirstItem || number > kLastItem) {
     engine::logWarning("assets", "item " + std::to_string(number) + " of \"" + std::string(pattern) +
-                                     "\" is outside 1-10; showing item " + std::to_string(fallback));
+                                     "\" is outside 1-" + std::to_string(kLastItem) + "; showing item " +
+                                     std::to_string(fallback));
     number = fallback;
   }
   const std::size_t at = pattern.find(kNumber);

@@ -1,13 +1,15 @@
 // AssetNames: the numbered file names of the item families ("Mackup_Thumb_eyeball%d.png",
-// items 1 to 10). The number is bounded before it reaches a file name: anything outside the
-// family falls back to a given item, with one log line.
+// items 1 to the catalogue's count). The number is bounded before it reaches a file name:
+// anything outside the family falls back to a given item, with one log line.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "content/Catalogue.h"
+
 inline constexpr int kFirstItem = 1;
-inline constexpr int kLastItem = 10;
+inline constexpr int kLastItem = content::kItemsPerFamily;
 
 // `pattern` with its one "%d" replaced by `number` (no leading zeros). A number outside
 // kFirstItem..kLastItem gives `fallback` instead; a pattern without exactly one "%d" (or

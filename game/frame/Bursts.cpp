@@ -4,6 +4,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "frame/Reward.h"
 #include "frame/ScreenLayer.h"
 
 void ScreenLayer::CallPartical(engine::Vec2 point, const char* plistFile) {
@@ -17,9 +18,12 @@ void ScreenLayer::CallPartical(engine::Vec2 point, const char* plistFile) {
   emitter->runAction(
       engine::Sequence::create({engine::DelayTime::create(traits_.burstLifetime), engine::RemoveSelf::create()}));
   if (traits_.burstSound) {
-    // As an action on the layer, so it sounds on the next step and a stop of the layer's own
-    // actions silences it with the rest.
-    runAction(engine::Sequence::create({engine::CallFunc::create(this, &ScreenLayer::CallSound, traits_.burstSound)}));
+    // As an action on the layer, so it sounds on the next step; tagged, so a page turn right
+    // after the burst silences it as it silences a pending praise.
+    engine::Action* sparkle =
+        engine::Sequence::create({engine::CallFunc::create(this, &ScreenLayer::CallSound, traits_.burstSound)});
+    sparkle->setTag(Reward::kBurstSoundTag);
+    runAction(sparkle);
   }
   onBurst();
 }

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 
+#include "frame/Reward.h"
 #include "frame/ScreenLayer.h"
 #include "frame/SlideIn.h"
+
+void stopTurnedOverActions(ScreenLayer& screen) {
+  screen.stopActionByTag(Reward::kPraiseTag);
+  screen.stopActionByTag(Reward::kBurstSoundTag);
+  screen.stopActionByTag(TouchLocks::kReleaseTag);
+}
 
 void PagedRow::bindItems(ScreenLayer& screen, std::vector<Item> items, engine::Sprite* prevArrow,
                          engine::Sprite* nextArrow, const PagedRowSetup& setup) {
@@ -41,7 +48,7 @@ void PagedRow::show(int page, PageDirection direction) {
 
 void PagedRow::turn(int delta, engine::Sprite* resetArrow) {
   if (!screen_) return;
-  screen_->stopAllActions();
+  stopTurnedOverActions(*screen_);
   if (resetArrow) {
     resetArrow->stopAllActions();
     resetArrow->setScale(screen_->scales().scaleMin);

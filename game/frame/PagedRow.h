@@ -36,6 +36,11 @@ struct PagedRowSetup {
 
 enum class PageDirection { None = 0, Forward = 1, Back = 2 };
 
+// What an arrow's turn cancels on the screen itself, by tag: a pending praise, a burst's
+// sparkle still to sound and the touch locks' delayed releases (the turn's slide takes a lock
+// of its own). Whatever else the screen runs goes on.
+void stopTurnedOverActions(ScreenLayer& screen);
+
 class PagedRow {
  public:
   struct Item {
@@ -71,8 +76,9 @@ class PagedRow {
   // NextPreMethod_Call: lock touch for the slide, hide every item, dim the arrow at an end,
   // run onShow, then slide the page's items in. A page outside 1..pageCount shows nothing.
   void show(int page, PageDirection direction);
-  // An arrow tap: stops the screen's own actions and `resetArrow`'s and gives it back its
-  // scale, moves one page (delta -1 or +1, kept within the pages), runs onTurn, then show().
+  // An arrow tap: stops the screen's pending praise and lock releases and `resetArrow`'s
+  // actions and gives it back its scale, moves one page (delta -1 or +1, kept within the
+  // pages), runs onTurn, then show().
   void turn(int delta, engine::Sprite* resetArrow);
 
   // Station quirks: what a page change or a page's show does besides the row (the spa's

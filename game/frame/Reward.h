@@ -15,6 +15,8 @@ struct RewardLook {
 class Reward {
  public:
   static constexpr int kPraiseTag = 9102;
+  // A screen's own sparkle that the frame's burst sounds a step later (the spa's).
+  static constexpr int kBurstSoundTag = 9103;
 
   // CallPartical at `point` (layer space) and the sparkle sound.
   static void burst(ScreenLayer& screen, engine::Vec2 point, const RewardLook& look = {});

@@ -20,14 +20,13 @@ ScreenLayer::ScreenLayer(const ScreenTraits& traits) : traits_(traits) {
 
 bool ScreenLayer::setUpFrame() {
   touchListener = engine::TouchListener::create();
-  touchListener->onTouchesBegan = [this](const engine::TouchList& t) { handle(&ScreenLayer::onTouchBegan, t); };
-  touchListener->onTouchesMoved = [this](const engine::TouchList& t) { handle(&ScreenLayer::onTouchMoved, t); };
-  touchListener->onTouchesEnded = [this](const engine::TouchList& t) { handle(&ScreenLayer::onTouchEnded, t); };
+  touchListener->onTouchesBegan = [this](const engine::TouchList& t) { pressBegan(t); };
+  touchListener->onTouchesMoved = [this](const engine::TouchList& t) { pressMoved(t); };
+  touchListener->onTouchesEnded = [this](const engine::TouchList& t) { pressEnded(t); };
   // A press the system takes away (background, lost focus) ends like a lift, so a dragged
   // tool is let go rather than left stuck to a finger that is gone.
-  touchListener->onTouchesCancelled = [this](const engine::TouchList& t) { handle(&ScreenLayer::onTouchEnded, t); };
+  touchListener->onTouchesCancelled = [this](const engine::TouchList& t) { pressEnded(t); };
   addTouchListener(touchListener);
-  locks_.attach(touchListener);
 
   static_cast<ScaleFields&>(*this) = ScaleFields::forWindow(winSize);
   layoutOffsetY = traits_.layout.offsetY;
@@ -38,42 +37,43 @@ engine::Vec2 ScreenLayer::toLayerSpace(const engine::Touch& touch) const {
   return convertToNodeSpace(touch.getLocation());
 }
 
-void ScreenLayer::handle(void (ScreenLayer::*handler)(const engine::TouchList&), const engine::TouchList& touches) {
-  if (routeToGate(handler, touches)) return;
-  ++touchDepth_;
-  (this->*handler)(touches);
-  --touchDepth_;
-}
-
-bool ScreenLayer::routeToGate(void (ScreenLayer::*handler)(const engine::TouchList&),
-                              const engine::TouchList& touches) {
-  if (!gate_.isOpen()) return false;
-  if (handler == &ScreenLayer::onTouchEnded) {
-    gate_.touchEnded();
-  } else if (!touches.empty() && !touchHeld()) {
-    const engine::Vec2 point = toLayerSpace(touches.front());
-    if (handler == &ScreenLayer::onTouchBegan) {
-      gate_.touchBegan(point);
-    } else {
-      gate_.touchMoved(point);
-    }
+// The locks are a gate before the screen's own touch code. A press that began while it was
+// shut never reaches the screen, not even once it opens; a press that got through always
+// reaches its end, so a tool taken up is always let go.
+// An open grown-up gate takes the presses that get through in place of the screen: a press
+// on it stays the gate's to its end, even if the gate closes meanwhile.
+void ScreenLayer::pressBegan(const engine::TouchList& touches) {
+  pressTaken_ = locks_.enabled();
+  gatePress_ = pressTaken_ && gate_.isOpen();
+  if (gatePress_) {
+    if (!touches.empty()) gate_.touchBegan(toLayerSpace(touches.front()));
+  } else if (pressTaken_) {
+    onTouchBegan(touches);
   }
-  return true;
 }
 
-void ScreenLayer::holdTouchesThisFrame() {
-  engine::Stage* stage = engine::Stage::current();
-  holdTouches_ = stage != nullptr;
-  if (stage) heldFrame_ = stage->frame();
+void ScreenLayer::pressMoved(const engine::TouchList& touches) {
+  if (!pressTaken_ || !locks_.enabled()) return;
+  if (!gatePress_) {
+    onTouchMoved(touches);
+  } else if (!touches.empty()) {
+    gate_.touchMoved(toLayerSpace(touches.front()));
+  }
 }
 
-bool ScreenLayer::touchHeld() const {
-  const engine::Stage* stage = engine::Stage::current();
-  return holdTouches_ && stage && stage->frame() == heldFrame_;
+void ScreenLayer::pressEnded(const engine::TouchList& touches) {
+  if (!pressTaken_) return;
+  pressTaken_ = false;
+  if (gatePress_) {
+    gatePress_ = false;
+    gate_.touchEnded();
+    return;
+  }
+  onTouchEnded(touches);
 }
 
 void ScreenLayer::onTouchBegan(const engine::TouchList& touches) {
-  if (touches.empty() || touchHeld()) return;
+  if (touches.empty()) return;
   // Only the first finger of the list counts, however many are down.
   touchPoint = toLayerSpace(touches.front());
   if (traits_.reactsToTouch) TouchOnSprite();

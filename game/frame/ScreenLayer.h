@@ -1,5 +1,5 @@
 // ScreenLayer: the frame every screen is built on — construction, scale fields (held once, as
-// the layer's own fields), placement, the one-finger touch wiring and its numbered locks,
+// the layer's own fields), placement, the one-finger touch wiring gated by its numbered locks,
 // effect sounds, particle bursts, the music button and the press bounce. A screen supplies
 // its traits (ScreenTraits) and its own set-up.
 #pragma once
@@ -50,14 +50,6 @@ class ScreenLayer : public engine::Layer, protected ScaleFields {
   // Releases `number` after `seconds` by an action on this layer tagged TouchLocks::kReleaseTag.
   void releaseTouchAfter(int number, double seconds) { locks_.releaseAfter(*this, number, seconds); }
   int lockTouchFor(double seconds) { return locks_.lockFor(*this, seconds); }
-  // A switch away from this screen was asked for: no touch reaches it any more.
-  void leaveScreen() { locks_.seal(); }
-  bool isLeaving() const { return locks_.sealed(); }
-  // This screen replaces one whose switch was asked for in this frame: touches of the same
-  // frame were meant for the old screen, so they reach neither.
-  void holdTouchesThisFrame();
-  // True while a screen's touch handler runs: a switch asked now came from a finger.
-  static bool handlingTouch() { return touchDepth_ > 0; }
 
   // Any way out of the game (a store, a web page) asks a grown-up first: `passed` runs only
   // after the gate's full hold. The open gate takes every touch of this screen.
@@ -122,15 +114,15 @@ class ScreenLayer : public engine::Layer, protected ScaleFields {
   int layoutOffsetY = 0;
 
  private:
-  bool touchHeld() const;
-  // True when the open gate took the touches.
-  bool routeToGate(void (ScreenLayer::*handler)(const engine::TouchList&), const engine::TouchList& touches);
-  void handle(void (ScreenLayer::*handler)(const engine::TouchList&), const engine::TouchList& touches);
+  void pressBegan(const engine::TouchList& touches);
+  void pressMoved(const engine::TouchList& touches);
+  void pressEnded(const engine::TouchList& touches);
 
-  static inline int touchDepth_ = 0;
   const ScreenTraits& traits_;
   TouchLocks locks_;
   GrownUpGate gate_;
-  bool holdTouches_ = false;
-  uint64_t heldFrame_ = 0;
+  // Whether the press now down got through the locks when it began.
+  bool pressTaken_ = false;
+  // Whether that press began on the open gate.
+  bool gatePress_ = false;
 };

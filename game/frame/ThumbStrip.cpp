@@ -160,7 +160,7 @@ void ThumbStrip::chooseCategory(int category) {
 void ThumbStrip::turnHalf(int delta) {
   if (!screen_) return;
   half_ = delta < 0 ? 1 : 2;
-  screen_->stopAllActions();
+  stopTurnedOverActions(*screen_);
   if (prevArrow_) {
     prevArrow_->stopAllActions();
     prevArrow_->setScale(screen_->scales().scaleMin);

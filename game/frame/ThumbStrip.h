@@ -66,8 +66,8 @@ class ThumbStrip {
   void fill();
   // A category button: that category on half 1.
   void chooseCategory(int category);
-  // A half arrow (delta -1 or +1): stops the screen's own actions and the previous arrow's,
-  // gives that arrow back its scale, moves the half and refills.
+  // A half arrow (delta -1 or +1): stops the screen's pending praise and lock releases and
+  // the previous arrow's actions, gives that arrow back its scale, moves the half and refills.
   void turnHalf(int delta);
   // A category page changed to one whose first category is `category`.
   void pageChanged(int category);

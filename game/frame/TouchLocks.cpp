@@ -7,13 +7,9 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/core/Log.h"
 
-void TouchLocks::apply(bool enabled) {
-  if (listener_) listener_->setEnabled(enabled && !sealed_);
-}
-
 int TouchLocks::lock() {
   ++newest_;
-  apply(false);
+  open_ = false;
   return newest_;
 }
 
@@ -23,7 +19,7 @@ bool TouchLocks::release(int number) {
                                   std::to_string(newest_) + "; touch stays off");
     return false;
   }
-  apply(true);
+  open_ = true;
   return true;
 }
 
@@ -42,12 +38,5 @@ int TouchLocks::lockFor(engine::Node& runner, double seconds) {
 void TouchLocks::setEnabledNow(bool enabled) {
   // Either way every earlier lock is stale: its release must not undo this.
   ++newest_;
-  apply(enabled);
+  open_ = enabled;
 }
-
-void TouchLocks::seal() {
-  sealed_ = true;
-  apply(false);
-}
-
-bool TouchLocks::enabled() const { return listener_ && listener_->isEnabled(); }

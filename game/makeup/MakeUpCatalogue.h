@@ -6,11 +6,13 @@
 #include <array>
 #include <cstdint>
 
+#include "content/Catalogue.h"
 #include "frame/CatalogueStation.h"
 
 class MakeUp;
 
-inline constexpr int kMakeUpCategoryCount = 7;
+// The families, their counts and file stems come from the catalogue (assets/catalogue.json).
+inline constexpr int kMakeUpCategoryCount = static_cast<int>(content::makeup::kFamilies.size());
 
 // What only the make-up's categories have.
 struct MakeUpWear {

@@ -1,5 +1,6 @@
 // The spa's set-up: every sprite, the first stage sliding in, the folded menu, the twinkles
 // and the host calls, in the order the station is built.
+#include "content/Catalogue.h"
 #include "platform/InterfaceJNI.h"
 #include "spa/Spa.h"
 
@@ -31,10 +32,11 @@ bool Spa::setUp() {
 // Every mask variant is loaded once now, so the first mask stage does not stall on a decode;
 // variant 3 stays until a mask stage sets its own.
 void Spa::loadMaskVariants() {
-  for (const char* n : {"1", "3"}) {
-    maskThumb->setTexture(std::string("Spa_Panel_Mask") + n + ".png");
-    brushThumb->setTexture(std::string("Spa_Panel_Brush") + n + ".png");
-    faceMask->setTexture(std::string("Spa_Char_Mask") + n + ".png");
+  using namespace content::spa;
+  for (const std::size_t i : {0U, 2U}) {
+    maskThumb->setTexture(kMaskThumbs.at(i));
+    brushThumb->setTexture(kMaskBrushes.at(i));
+    faceMask->setTexture(kMaskWorn.at(i));
   }
 }
 

@@ -1,5 +1,6 @@
 // The six spa stages: which tools each shows on the panel, where they slide in from, the
 // mask variant of the three mask stages, the arrows and the tool emitter.
+#include "content/Catalogue.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "spa/Spa.h"
 #include "spa/SpaTags.h"
@@ -8,6 +9,18 @@ namespace {
 
 constexpr int kLastStage = 6;
 constexpr engine::Vec2 kEmitterPlace{323, 175};  // screen point
+
+// The row of a mask stage wearing the catalogue's mask `number` (1 to 3); a number outside
+// stops the build.
+constexpr SpaMaskRow maskRow(int stage, int number) {
+  using namespace content::spa;
+  const auto i = static_cast<std::size_t>(number - 1);
+  return {.stage = stage,
+          .maskThumb = kMaskThumbs.at(i),
+          .brushThumb = kMaskBrushes.at(i),
+          .brushInHand = kMaskInHand.at(i),
+          .faceMask = kMaskWorn.at(i)};
+}
 
 }  // namespace
 
@@ -40,23 +53,8 @@ std::span<const PageRow<Spa>> Spa::stageRows() {
 }
 
 std::span<const SpaMaskRow> Spa::maskRows() {
-  static constexpr SpaMaskRow kRows[] = {
-      {.stage = 2,
-       .maskThumb = "Spa_Panel_Mask2.png",
-       .brushThumb = "Spa_Panel_Brush2.png",
-       .brushInHand = "Spa_UseBrush2.png",
-       .faceMask = "Spa_Char_Mask2.png"},
-      {.stage = 3,
-       .maskThumb = "Spa_Panel_Mask1.png",
-       .brushThumb = "Spa_Panel_Brush1.png",
-       .brushInHand = "Spa_UseBrush1.png",
-       .faceMask = "Spa_Char_Mask1.png"},
-      {.stage = 4,
-       .maskThumb = "Spa_Panel_Mask3.png",
-       .brushThumb = "Spa_Panel_Brush3.png",
-       .brushInHand = "Spa_UseBrush3.png",
-       .faceMask = "Spa_Char_Mask3.png"},
-  };
+  // Stages 2, 3 and 4 wear the catalogue's masks 2, 1 and 3.
+  static constexpr SpaMaskRow kRows[] = {maskRow(2, 2), maskRow(3, 1), maskRow(4, 3)};
   return kRows;
 }
 

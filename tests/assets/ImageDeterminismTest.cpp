@@ -31,13 +31,14 @@ TEST(ImageGenerators, RedrawTheSameBytes) {
       {.script = "build_images.py",
        .options = "--jobs 2 --only 'SpaMask_Dirt2.png' --only 'Charecters_Spa.png' --only 'Pimple_Use.png'",
        .files = {"SpaMask_Dirt2.png", "Charecters_Spa.png", "Pimple_Use.png"}},
-      {.script = "build_stations.py",
-       .options = "--jobs 2 --only Mackup_Use_eyeshadow5,dressup_hair3,dressup_Type2_Dress1.,dressup_Thumb_bindi4",
+      {.script = "build_images.py",
+       .options = "--jobs 2 --only 'Mackup_Use_eyeshadow5.png,dressup_hair3.png,dressup_Type2_Dress1.png' "
+                  "--only 'dressup_Thumb_bindi4.png'",
        .files = {"Mackup_Use_eyeshadow5.png", "dressup_hair3.png", "dressup_Type2_Dress1.png",
                  "dressup_Thumb_bindi4.png"}},
   };
   for (const Generator& g : generators) {
-    SCOPED_TRACE(g.script);
+    SCOPED_TRACE(g.options);
     testing_support::TempDir tmp;
     const fs::path out = tmp.path() / "assets";  // the stations write their geometry beside it
     const std::string cmd = "cd '" + assets.string() + "' && /usr/bin/python3 tools/" + g.script + " " + g.options +

@@ -7,11 +7,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "content/Catalogue.h"
+#include "frame/AssetNames.h"
 #include "support/AssetProbe.h"
 
 namespace {
@@ -21,31 +24,47 @@ using testing_support::Surface;
 
 struct ItemFamily {
   const char* name;
-  const char* wornStem;  // nullptr where each item has its own canvas
-  const char* thumbStem;
+  const content::Family* family;
+  bool sharedCanvas;  // false where each worn item has its own canvas
   double minWorn, minThumb;
-  int alikeFirst = 0, alikeSecond = 0;  // a pair the game itself shows alike
 };
 
+// clang-format off
 constexpr ItemFamily kFamilies[] = {
-    {.name = "iris", .wornStem = "Mackup_Use_eyeball", .thumbStem = "Mackup_Thumb_eyeball", .minWorn = 15, .minThumb = 2.5},
-    {.name = "eyelash", .wornStem = "Mackup_Use_eyelash", .thumbStem = "Mackup_Thumb_eyelash", .minWorn = 15, .minThumb = 2.5},
-    {.name = "lipstick", .wornStem = "Mackup_Use_Lips", .thumbStem = "Mackup_Thumb_lipstic", .minWorn = 15, .minThumb = 2.5},
-    {.name = "eye shadow", .wornStem = "Mackup_Use_eyeshadow", .thumbStem = "Mackup_Thumb_eyeshadow", .minWorn = 15, .minThumb = 2.5},
-    {.name = "eyeliner", .wornStem = "Mackup_Use_eyeliner", .thumbStem = "Mackup_Thumb_eyeliner", .minWorn = 15, .minThumb = 2.5},
-    {.name = "eyebrow", .wornStem = "Mackup_Use_eyebrow", .thumbStem = "Mackup_Thumb_eyebrow", .minWorn = 15, .minThumb = 2.5},
-    {.name = "blush", .wornStem = "Mackup_Use_blush", .thumbStem = "Mackup_Thumb_blusher", .minWorn = 15, .minThumb = 2.5},
-    {.name = "hair", .wornStem = "dressup_hair", .thumbStem = "dressup_Thumb_hair", .minWorn = 30, .minThumb = 6},
-    {.name = "saree", .wornStem = "dressup_Type1_Dress", .thumbStem = "dressup_dress1_Thumb", .minWorn = 30, .minThumb = 6},
-    {.name = "salwar", .wornStem = "dressup_Type2_Dress", .thumbStem = "dressup_dress2_Thumb", .minWorn = 30, .minThumb = 6},
-    {.name = "necklace", .wornStem = nullptr, .thumbStem = "Mackup_Thumb_necklase", .minWorn = 0, .minThumb = 2.5},
-    {.name = "earring", .wornStem = nullptr, .thumbStem = "Mackup_Thumb_earring", .minWorn = 0, .minThumb = 2.5,
-     .alikeFirst = 5, .alikeSecond = 6},  // item 5 wears earring image 6
-    {.name = "bindi", .wornStem = nullptr, .thumbStem = "dressup_Thumb_bindi", .minWorn = 0, .minThumb = 2.5},
-    {.name = "tika", .wornStem = nullptr, .thumbStem = "dressup_Thumb_Tikka", .minWorn = 0, .minThumb = 2.5},
-    {.name = "nose ring", .wornStem = nullptr, .thumbStem = "dressup_Thumb_nosering", .minWorn = 0, .minThumb = 2.5},
-    {.name = "tassel", .wornStem = nullptr, .thumbStem = "dressup_latkan_Thumb", .minWorn = 0, .minThumb = 2.5},
+    {.name = "iris", .family = &content::makeup::kEyeball, .sharedCanvas = true, .minWorn = 15, .minThumb = 2.5},
+    {.name = "eyelash", .family = &content::makeup::kEyelash, .sharedCanvas = true, .minWorn = 15, .minThumb = 2.5},
+    {.name = "lipstick", .family = &content::makeup::kLipstick, .sharedCanvas = true, .minWorn = 15, .minThumb = 2.5},
+    {.name = "eye shadow", .family = &content::makeup::kEyeshadow, .sharedCanvas = true, .minWorn = 15, .minThumb = 2.5},
+    {.name = "eyeliner", .family = &content::makeup::kEyeliner, .sharedCanvas = true, .minWorn = 15, .minThumb = 2.5},
+    {.name = "eyebrow", .family = &content::makeup::kEyebrow, .sharedCanvas = true, .minWorn = 15, .minThumb = 2.5},
+    {.name = "blush", .family = &content::makeup::kBlush, .sharedCanvas = true, .minWorn = 15, .minThumb = 2.5},
+    {.name = "hair", .family = &content::dressup::kHair, .sharedCanvas = true, .minWorn = 30, .minThumb = 6},
+    {.name = "saree", .family = &content::dressup::kSaree, .sharedCanvas = true, .minWorn = 30, .minThumb = 6},
+    {.name = "salwar", .family = &content::dressup::kSalwar, .sharedCanvas = true, .minWorn = 30, .minThumb = 6},
+    {.name = "necklace", .family = &content::dressup::kNecklace, .sharedCanvas = false, .minWorn = 0, .minThumb = 2.5},
+    {.name = "earring", .family = &content::dressup::kEarring, .sharedCanvas = false, .minWorn = 0, .minThumb = 2.5},
+    {.name = "bindi", .family = &content::dressup::kBindi, .sharedCanvas = false, .minWorn = 0, .minThumb = 2.5},
+    {.name = "tika", .family = &content::dressup::kTika, .sharedCanvas = false, .minWorn = 0, .minThumb = 2.5},
+    {.name = "nose ring", .family = &content::dressup::kNosering, .sharedCanvas = false, .minWorn = 0, .minThumb = 2.5},
+    {.name = "tassel", .family = &content::dressup::kLatkan, .sharedCanvas = false, .minWorn = 0, .minThumb = 2.5},
 };
+// clang-format on
+
+// An item that wears another's image is shown alike by the game itself (earring 5 wears
+// earring 6): that pair of thumbnails may look the same.
+struct AlikePair {
+  int first = 0, second = 0;
+};
+
+AlikePair AlikeIn(const content::Family* family) {
+  const auto& families = content::dressup::kFamilies;
+  for (const content::WornSwap& s : content::dressup::kWornSwaps) {
+    if (families[static_cast<std::size_t>(s.category - 1)] == family) {
+      return {std::min(s.item, s.wornItem), std::max(s.item, s.wornItem)};
+    }
+  }
+  return {};
+}
 
 std::array<double, 3> OverGrey(const std::array<std::uint8_t, 4>& p) {
   const double a = p[3] / 255.0;
@@ -72,11 +91,11 @@ struct Closest {
   int first = 0, second = 0;
 };
 
-// The closest pair of items 1..10 of one stem; every image must share the first one's size.
-Closest ClosestPair(const std::string& stem, bool coveredOnly, int alikeFirst = 0, int alikeSecond = 0) {
+// The closest pair of the items of one file pattern; every image must share the first one's size.
+Closest ClosestPair(const char* pattern, int count, bool coveredOnly, AlikePair alike = {}) {
   std::vector<Surface> items;
-  for (int n = 1; n <= 10; ++n) {
-    const std::string name = stem + std::to_string(n) + ".png";
+  for (int n = 1; n <= count; ++n) {
+    const std::string name = numberedFile(pattern, n);
     items.push_back(testing_support::LoadRgba(std::filesystem::path(MAKEOVER_ASSET_DIR) / name));
     EXPECT_TRUE(items.back()) << name << ": " << IMG_GetError();
     if (!items.back()) return {};
@@ -84,9 +103,9 @@ Closest ClosestPair(const std::string& stem, bool coveredOnly, int alikeFirst = 
     if (items.back()->w != items[0]->w || items.back()->h != items[0]->h) return {};
   }
   Closest best;
-  for (int i = 0; i < 10; ++i) {
-    for (int j = i + 1; j < 10; ++j) {
-      if (i + 1 == alikeFirst && j + 1 == alikeSecond) continue;
+  for (int i = 0; i < count; ++i) {
+    for (int j = i + 1; j < count; ++j) {
+      if (i + 1 == alike.first && j + 1 == alike.second) continue;
       const double d = MeanDifference(items[static_cast<std::size_t>(i)].get(), items[static_cast<std::size_t>(j)].get(), coveredOnly);
       if (d < best.difference) best = {d, i + 1, j + 1};
     }
@@ -98,11 +117,11 @@ TEST(ItemDifference, EveryItemOfAFamilyLooksDifferentWornAndAsAThumbnail) {
   IMG_Init(IMG_INIT_PNG);
   for (const ItemFamily& f : kFamilies) {
     SCOPED_TRACE(f.name);
-    const Closest thumbs = ClosestPair(f.thumbStem, false, f.alikeFirst, f.alikeSecond);
+    const Closest thumbs = ClosestPair(f.family->thumbPattern, f.family->items, false, AlikeIn(f.family));
     EXPECT_GE(thumbs.difference, f.minThumb) << "thumbnails " << thumbs.first << " and " << thumbs.second;
     std::printf("%-10s closest thumbnails %d~%d %.1f", f.name, thumbs.first, thumbs.second, thumbs.difference);
-    if (f.wornStem) {
-      const Closest worn = ClosestPair(f.wornStem, true);
+    if (f.sharedCanvas) {
+      const Closest worn = ClosestPair(f.family->wornPattern, f.family->items, true);
       EXPECT_GE(worn.difference, f.minWorn) << "worn " << worn.first << " and " << worn.second;
       std::printf(", worn %d~%d %.1f", worn.first, worn.second, worn.difference);
     }

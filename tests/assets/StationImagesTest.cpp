@@ -1,9 +1,10 @@
 // The make-up and dress-up station images, checked the way the game loads them (SDL_image)
-// against assets/manifest/images-stations.txt: every file is there and decodes, ".jpg" files
+// against the image manifest's stations group: every file is there and decodes, ".jpg" files
 // are real JPEGs, the boxes that decide play keep their limits, and every worn item, placed
 // where the station draws it on a 640 x 1136 window, lies where her body part is. The body
 // parts come from stations-geometry.json, which the generator writes next to the assets from
-// the character drawing; the places and scales below are the stations' own.
+// the character drawing; the places and scales are the catalogue's (content/Catalogue.h),
+// where the stations draw them.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "assets/StationSprites.h"
+#include "content/Catalogue.h"
 #include "support/AssetManifest.h"
 #include "support/AssetProbe.h"
 
@@ -36,13 +38,12 @@ using testing_support::StartsWith;
 namespace fs = std::filesystem;
 
 const fs::path kAssets = MAKEOVER_ASSET_DIR;
-const fs::path kManifest = testing_support::ManifestPath("images-stations.txt");
+const fs::path kManifest = testing_support::kImageIndex;
 
 std::vector<std::string> ReadManifest() {
-  return testing_support::ReadManifestRows<std::string>(
-      "images-stations.txt", [](std::istringstream& fields, const std::string&, std::string& name) {
-        return static_cast<bool>(fields >> name);
-      });
+  std::vector<std::string> names;
+  for (const auto& row : testing_support::ReadImageIndex("stations")) names.push_back(row.name);
+  return names;
 }
 
 const std::vector<std::string>& Manifest() {
@@ -64,7 +65,7 @@ class StationImages : public ::testing::Test {
 
 TEST_F(StationImages, ManifestNamesEveryStationImageOnce) {
   const auto& names = Manifest();
-  ASSERT_GE(names.size(), 350u) << "manifest missing or truncated: " << kManifest;
+  ASSERT_GE(names.size(), 340u) << "manifest missing or truncated: " << kManifest;
   std::set<std::string> seen;
   for (const auto& n : names) EXPECT_TRUE(seen.insert(n).second) << n << " listed twice";
   // spellings as the game asks for them, and the earring image the game never asks for
@@ -167,7 +168,12 @@ TEST_F(StationImages, BoxesThatDecidePlayKeepTheirLimits) {
       ++checked;
     }
   }
-  EXPECT_EQ(checked, 70 + 91 + 9);
+  // every thumbnail of the catalogue's families (and the dress-up strip's spare slot) and every
+  // dress-up icon is limited
+  int expected = 1 + static_cast<int>(content::dressup::kFamilies.size());
+  for (const auto* f : content::makeup::kFamilies) expected += f->items;
+  for (const auto* f : content::dressup::kFamilies) expected += f->items;
+  EXPECT_EQ(checked, expected);
 }
 
 // Buttons tested before a close neighbour must keep their half-heights under the distance.
@@ -184,7 +190,6 @@ TEST_F(StationImages, CloseButtonsDoNotOverlap) {
   };
   for (const auto& p : pairs) {
     SCOPED_TRACE(std::string(p.first) + " / " + p.second);
-    if (!fs::exists(kAssets / p.second)) GTEST_SKIP() << p.second << " comes from the images family";
     Surface a = LoadRgba(p.first), b = LoadRgba(p.second);
     ASSERT_TRUE(a && b);
     EXPECT_LT(a->h / 2.0 + b->h / 2.0, p.distance);
@@ -198,7 +203,18 @@ struct Family {
   Placement at;
 };
 
-const Placement kEyes{395, 722, 2, 0};
+// Where a station draws a catalogue layer on a 640 x 1136 window: the make-up's figure rule
+// lifts its points by 60, the dress-up's takes them as they are.
+Placement OnDressUp(const content::LayerPlace& p) {
+  return {static_cast<double>(p.x), static_cast<double>(p.y), p.scale, static_cast<double>(p.rotation)};
+}
+Placement OnMakeUp(const content::LayerPlace& p) {
+  Placement at = OnDressUp(p);
+  at.y += 60;
+  return at;
+}
+
+const Placement kEyes = OnMakeUp(content::makeup::kEyesLayer);
 
 Box Visible(const std::string& name, const Placement& p) {
   Surface s = LoadRgba(name);
@@ -260,14 +276,14 @@ TEST_F(StationWornItems, BrowsLipsAndBlushLandOnTheirFeatures) {
     const std::string i = std::to_string(n);
     {
       SCOPED_TRACE("eyebrow " + i);
-      const Box b = Visible("Mackup_Use_eyebrow" + i + ".png", {397, 765, 1.8, 0});
+      const Box b = Visible("Mackup_Use_eyebrow" + i + ".png", OnMakeUp(content::makeup::kBrowsLayer));
       EXPECT_TRUE(b.Inside(brows, 6.0)) << b << " vs brows " << brows;
       EXPECT_GT(b.y0, eyes.y1 - 12) << "above the eyes";
       EXPECT_NEAR(CentreX(b), CentreX(brows), 3.0) << b;
     }
     {
       SCOPED_TRACE("lips " + i);
-      const Box b = Visible("Mackup_Use_Lips" + i + ".png", {286, 538, 1, 0});
+      const Box b = Visible("Mackup_Use_Lips" + i + ".png", OnMakeUp(content::makeup::kLipsLayer));
       EXPECT_TRUE(b.Inside(lips, 5.0)) << b << " vs lips " << lips;
       EXPECT_GT((b.x1 - b.x0) * (b.y1 - b.y0), 0.7 * (lips.x1 - lips.x0) * (lips.y1 - lips.y0)) << "covers the lips";
       EXPECT_NEAR(CentreX(b), CentreX(lips), 2.0) << b;
@@ -277,7 +293,7 @@ TEST_F(StationWornItems, BrowsLipsAndBlushLandOnTheirFeatures) {
       SCOPED_TRACE("blush " + i);
       Surface s = LoadRgba("Mackup_Use_blush" + i + ".png");
       ASSERT_TRUE(s);
-      const Placement at{375, 596, 1.8, 0};
+      const Placement at = OnMakeUp(content::makeup::kBlushLayer);
       const Box b = VisibleBox(s.get(), at, 8);
       EXPECT_TRUE(b.Inside(face, 4.0)) << b << " vs face " << face;
       for (const char* cheek : {"cheek_l", "cheek_r"}) {
@@ -295,12 +311,10 @@ TEST_F(StationWornItems, BrowsLipsAndBlushLandOnTheirFeatures) {
 TEST_F(StationWornItems, DressesCoverHerBodyAndCarryTheTasselCord) {
   const Box torso = PartBox("dressup", "torso");
   const double knotDy = Geometry().at("dressup").at("tassel_knot_dy").get<double>();
-  // where the station hangs the tassel for each dress (design points, y - 70 applied)
-  const std::array<std::array<double, 2>, 10> saree = {{{256, 611}, {238, 613}, {250, 631}, {244, 613}, {246, 601},
-                                                         {238, 613}, {262, 595}, {252, 627}, {226, 556}, {268, 637}}};
-  const std::array<std::array<double, 2>, 10> salwar = {{{284, 643}, {256, 631}, {254, 611}, {286, 625}, {246, 595},
-                                                          {270, 619}, {272, 637}, {248, 557}, {268, 615}, {274, 619}}};
-  const Placement at{323, 466, 1.25, 0};
+  // where the station hangs the tassel for each dress
+  const auto& saree = content::dressup::kSareeTassels;
+  const auto& salwar = content::dressup::kSalwarTassels;
+  const Placement at = OnDressUp(content::dressup::kDressLayer);
   for (int type = 1; type <= 2; ++type) {
     for (int n = 1; n <= 10; ++n) {
       const std::string name = "dressup_Type" + std::to_string(type) + "_Dress" + std::to_string(n) + ".png";
@@ -315,12 +329,13 @@ TEST_F(StationWornItems, DressesCoverHerBodyAndCarryTheTasselCord) {
           EXPECT_EQ(AlphaAt(s.get(), at, x, y), 255) << "gap in the dress at " << x << "," << y;
         }
       }
-      const auto& knot = (type == 1 ? saree : salwar)[static_cast<std::size_t>(n - 1)];
+      const auto& point = (type == 1 ? saree : salwar)[static_cast<std::size_t>(n - 1)];
+      const double knotX = static_cast<double>(point.x), knotY = static_cast<double>(point.y) + knotDy;
       int near = 0;
       for (int dx = -2; dx <= 2; ++dx) {
-        for (int dy = -2; dy <= 2; ++dy) near = std::max(near, AlphaAt(s.get(), at, knot[0] + dx, knot[1] + knotDy + dy));
+        for (int dy = -2; dy <= 2; ++dy) near = std::max(near, AlphaAt(s.get(), at, knotX + dx, knotY + dy));
       }
-      EXPECT_GT(near, 128) << "nothing for the tassel to hang from at " << knot[0] << "," << knot[1] + knotDy;
+      EXPECT_GT(near, 128) << "nothing for the tassel to hang from at " << knotX << "," << knotY;
     }
   }
 }
@@ -339,21 +354,21 @@ TEST_F(StationWornItems, JewelleryLandsOnHerFace) {
     const std::string i = std::to_string(n);
     {
       SCOPED_TRACE("bindi " + i);
-      const Box b = Visible("dressup_Bindi" + i + ".png", {335, 1008, 1.5, 0});
+      const Box b = Visible("dressup_Bindi" + i + ".png", OnDressUp(content::dressup::kBindiLayer));
       EXPECT_TRUE(b.Contains(bindi[0], bindi[1], 1.0)) << b;
       EXPECT_LT(b.x1 - b.x0, 16) << "a bindi, not a mask";
       EXPECT_GE(std::max(b.x1 - b.x0, b.y1 - b.y0), 12) << "too small to read when worn";
     }
     {
       SCOPED_TRACE("tika " + i);
-      const Box b = Visible("dressup_tika" + i + ".png", {333, 1037, 1.5, 0});
+      const Box b = Visible("dressup_tika" + i + ".png", OnDressUp(content::dressup::kTikaLayer));
       EXPECT_LT(b.y1, banner) << "under the banner frame";
       EXPECT_GT(b.y0, bindi[1]) << "above the bindi";
       EXPECT_TRUE(b.Contains(hairline[0], b.y0 + 1, 2.0)) << b << " hangs at her parting";
     }
     {
       SCOPED_TRACE("nose ring " + i);
-      const Box b = Visible("dressup_nosering" + i + ".png", {361, 965, 1.5, 0});
+      const Box b = Visible("dressup_nosering" + i + ".png", OnDressUp(content::dressup::kNoseringLayer));
       EXPECT_TRUE(b.Contains(nostril[0], nostril[1], 3.0)) << b;
       EXPECT_GT(CentreX(b), nostril[0] + 1.5) << b << " hangs from the nostril wing, not under the nose";
       if (n == 2 || n == 6) {  // the studs: big enough to read as a jewel
@@ -364,13 +379,13 @@ TEST_F(StationWornItems, JewelleryLandsOnHerFace) {
     }
     {
       SCOPED_TRACE("necklace " + i);
-      const Box b = Visible("dressup_necklace" + i + ".png", {331, 873, 1.25, 0});
+      const Box b = Visible("dressup_necklace" + i + ".png", OnDressUp(content::dressup::kNecklaceLayer));
       EXPECT_NEAR(CentreX(b), neck[0], 3.0) << b << " centred on her neck";
       EXPECT_LT(b.y1, chin[1]) << "below her chin";
     }
     if (n != 5) {
       SCOPED_TRACE("earring " + i);
-      const Box b = Visible("dressup_earring" + i + ".png", {333, 936, 1.5, -4});
+      const Box b = Visible("dressup_earring" + i + ".png", OnDressUp(content::dressup::kEarringLayer));
       EXPECT_TRUE(b.Contains(lobeL[0], lobeL[1], 3.0) && b.Contains(lobeR[0], lobeR[1], 3.0))
           << b << " holds both ear lobes";
       EXPECT_LT(b.y0, lobeL[1]);
@@ -383,7 +398,7 @@ TEST_F(StationWornItems, HairFramesHerFaceAndLeavesFeaturesAndNecklaceClear) {
   const char* clear[] = {"bindi", "eye_l", "eye_r", "nostril_r", "forehead"};
   const auto neck = PartPoint("dressup", "neck_base");
   const auto chin = PartPoint("dressup", "chin");
-  const Placement at{317, 885, 0.9, 0};
+  const Placement at = OnDressUp(content::dressup::kHairLayer);
   for (int n = 1; n <= 10; ++n) {
     const std::string name = "dressup_hair" + std::to_string(n) + ".png";
     SCOPED_TRACE(name);
@@ -410,7 +425,7 @@ TEST_F(StationWornItems, BothFacesShareOneCanvasSoTheBlinkSwapsInPlace) {
   ASSERT_TRUE(open && closed);
   EXPECT_EQ(open->w, closed->w);
   EXPECT_EQ(open->h, closed->h);
-  const Placement at{319, 883, 0.9, 0};
+  const Placement at = OnDressUp(content::dressup::kFaceLayer);
   const Box b = VisibleBox(open.get(), at);
   for (const char* part : {"eye_l", "eye_r", "nostril_r", "chin", "forehead", "earlobe_l", "earlobe_r"}) {
     const auto p = PartPoint("dressup", part);

@@ -1,7 +1,9 @@
 // Touch delivery: front-most listeners first, nothing delivered twice, disabled listeners
-// skipped, and a scene that replaces itself from its own handler survives that handler.
+// skipped, a press heard to its end by the listeners that heard it begin, and a scene that
+// replaces itself from its own handler survives that handler.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,62 @@ TEST_F(Touches, DisabledListenersHearNothingUntilEnabledAgain) {
   l->setEnabled(true);
   stage->touch().began(0, {0, 1136});
   EXPECT_EQ(rec.events.size(), 1u);
+}
+
+// A listener switched off while a press is down (a touch lock) hears no moves meanwhile, but it
+// still hears the press end, however it ends: what it took up, it lets go.
+TEST_F(Touches, AListenerSwitchedOffAfterAPressBeganStillHearsItsEnd) {
+  struct Case {
+    const char* name;
+    std::function<void(Stage&)> end;
+    const char* heard;
+  };
+  const Case cases[] = {
+      {"lifted",
+       [](Stage& s) {
+         s.touch().ended(0, {30, 1126});
+       },
+       "s ended 30,10"},
+      {"cancelled by the system",
+       [](Stage& s) {
+         s.touch().cancelled(0, {30, 1126});
+       },
+       "s cancelled 30,10"},
+      {"every press cancelled (focus lost)", [](Stage& s) { s.touch().cancelAll(); }, "s cancelled 20,10"},
+      {"the app going to the background", [](Stage& s) { s.enterBackground(); }, "s cancelled 20,10"},
+  };
+  for (const Case& c : cases) {
+    stage->enterForeground();
+    Scene* scene = Scene::create();
+    stage->replaceScene(scene);
+    Recorder rec;
+    TouchListener* l = rec.listenerFor("s");
+    scene->addTouchListener(l);
+    stage->touch().began(0, {10, 1126});
+    l->setEnabled(false);
+    stage->touch().moved(0, {20, 1126});
+    c.end(*stage);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"s began 10,10", c.heard})) << c.name;
+    l->setEnabled(true);
+    stage->touch().ended(0, {30, 1126});
+    EXPECT_EQ(rec.events.size(), 2u) << c.name << ": and only once";
+  }
+}
+
+// A press that began while a listener was off belongs to it no more once it is on again.
+TEST_F(Touches, APressThatBeganWhileAListenerWasOffNeverReachesIt) {
+  Scene* scene = showScene();
+  Recorder rec;
+  TouchListener* l = rec.listenerFor("s");
+  scene->addTouchListener(l);
+  l->setEnabled(false);
+  stage->touch().began(0, {10, 1126});
+  l->setEnabled(true);
+  stage->touch().moved(0, {20, 1126});
+  stage->touch().ended(0, {30, 1126});
+  EXPECT_TRUE(rec.events.empty());
+  stage->touch().began(0, {40, 1126});
+  EXPECT_EQ(rec.events, std::vector<std::string>{"s began 40,10"}) << "the next press is its own";
 }
 
 TEST_F(Touches, GoingToTheBackgroundEndsPressesStillDown) {

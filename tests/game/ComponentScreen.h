@@ -30,6 +30,7 @@ class ComponentScreen : public ScreenLayer {
 
   std::function<void()> onTouch;
   std::function<void()> onEnd;
+  int moves = 0;
   int ends = 0;
 
   using ScreenLayer::scaleMin;
@@ -44,6 +45,7 @@ class ComponentScreen : public ScreenLayer {
   void TouchOnSprite() override {
     if (onTouch) onTouch();
   }
+  void onTouchMoved(const engine::TouchList& /*touches*/) override { ++moves; }
   void onTouchEnded(const engine::TouchList& /*touches*/) override {
     ++ends;
     if (onEnd) onEnd();

@@ -118,8 +118,10 @@ TEST_F(FoldOutMenuTest, BackAsksForAnInterstitialThenLeavesOnceForADoubleTap) {
       {.finger = Finger::Tap, .on = "settingsButton"},
       {.at = 0.9, .finger = Finger::Tap, .on = "backButton"},
       {.at = 0.9, .finger = Finger::Tap, .point = slot(kCases[0], 1)},
-      {.at = 0.9, .screen = "MainMenu"},
-      {.at = 0.9, .hostCallsSoFar = std::vector<std::string>{"IntertialCall", "BannerHide"}},
+      {.at = 0.9, .hostCallsSoFar = std::vector<std::string>{"IntertialCall"}},
+      // The menu is built and shown once the step is over, on the frame of the tap.
+      {.at = 0.92, .screen = "MainMenu"},
+      {.at = 0.92, .hostCallsSoFar = std::vector<std::string>{"IntertialCall", "BannerHide"}},
   });
 }
 

@@ -85,20 +85,58 @@ TEST_F(FrameTouch, TwoTapsOnALeavingButtonInOneFrameSwitchOnceAndCallTheHostOnce
   tap({585, 1075});
   tap({585, 1075});
   EXPECT_EQ(leavingTouches, 1);
+  EXPECT_EQ(host->methods(), std::vector<std::string>{"IntertialCall"}) << "nothing is built inside the handler";
+  step();
   EXPECT_EQ(Arrival::touches, 0) << "the second tap was meant for the screen being left";
   EXPECT_EQ(stage->sceneGeneration(), generation + 1) << "one switch";
   EXPECT_EQ(host->methods(), (std::vector<std::string>{"IntertialCall", "BannerShow_Header"}));
-  step();
   tap({585, 1075});
-  EXPECT_EQ(Arrival::touches, 1) << "the new screen takes touches from the next frame on";
+  EXPECT_EQ(Arrival::touches, 1) << "the new screen takes touches from the frame it is shown on";
 }
 
-TEST_F(FrameTouch, AScreenBeingLeftAsksForNoSecondSwitch) {
-  screen_->leaveScreen();
-  const uint64_t generation = stage->sceneGeneration();
-  SceneManager::switchTo<Arrival>("Arrival");
-  EXPECT_EQ(stage->sceneGeneration(), generation);
-  EXPECT_TRUE(host->methods().empty()) << "nothing of the target was built";
+// The screen a second switch of the same step would lead to; its set-up must never run.
+struct Elsewhere : ScreenLayer {
+  Elsewhere() : ScreenLayer(kMakeUpTraits) {}
+  static Elsewhere* create() { return createScreen<Elsewhere>(); }
+  bool setUp() override {
+    InterfaceJNI::BannerHide();
+    return setUpFrame();
+  }
+};
+
+TEST_F(FrameTouch, AScreenBeingLeftTakesNoMoreTouchesAndAsksForNoSecondSwitch) {
+  struct Case {
+    const char* name;
+    // Runs in the leaving screen's handler, after its switch was asked for.
+    std::function<void(ScreenLayer&)> after;
+  };
+  const Case cases[] = {
+      {"nothing more", [](ScreenLayer&) {}},
+      {"touch enabled again at once", [](ScreenLayer& s) { s.TouchEnable(true); }},
+      {"a lock taken and released", [](ScreenLayer& s) { s.releaseTouch(s.lockTouch()); }},
+      {"a second switch", [](ScreenLayer&) { SceneManager::switchTo<Elsewhere>("Elsewhere"); }},
+  };
+  for (const Case& c : cases) {
+    screen_ = ComponentScreen::show(kSpaTraits, nullptr);
+    step();
+    host->clear();
+    int leavingTouches = 0;
+    ComponentScreen* leaving = screen_;
+    screen_->onTouch = [&, leaving] {
+      ++leavingTouches;
+      SceneManager::switchTo<Arrival>("Arrival");
+      c.after(*leaving);
+    };
+    tap({300, 600});
+    tap({300, 600});
+    stage->touch().began(0, view({300, 600}));
+    EXPECT_EQ(leavingTouches, 1) << c.name;
+    step();
+    stage->touch().ended(0, view({300, 600}));
+    EXPECT_EQ(screen(), "DressUP") << c.name;
+    EXPECT_EQ(host->methods(), std::vector<std::string>{"BannerShow_Header"})
+        << c.name << ": only the first target is built";
+  }
 }
 
 }  // namespace

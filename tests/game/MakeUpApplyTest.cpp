@@ -170,6 +170,7 @@ TEST_F(MakeUpApply, TheChoiceSurvivesTheDressUpAndAFreshLaunchForgetsIt) {
   choose(3);
   settle(0.1);
   tapOn("nextSceneButton");
+  step();
   ASSERT_EQ(screen(), "DressUP");
   step(10);
   openMakeUp();
@@ -188,6 +189,7 @@ TEST_F(MakeUpApply, NothingOfALeftStationSoundsLater) {
   const uint64_t tapped = choose(9);  // lipstick 9: its praise is 0.3 s away
   step();
   tapOn("nextSceneButton");
+  step();
   ASSERT_EQ(screen(), "DressUP");
   settle(1.0);
   const std::vector<std::string> heard = effectsSince(tapped);

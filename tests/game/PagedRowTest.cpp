@@ -2,10 +2,14 @@
 // while items slide, the stored start points per direction, and the stations' hooks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ComponentScreen.h"
 #include "GameFixture.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "frame/PagedRow.h"
 #include "frame/Reward.h"
 #include "frame/SpriteRows.h"
@@ -112,6 +116,26 @@ TEST_F(PagedRowTest, ATurnCancelsThePendingPraiseAndGivesTheArrowItsScaleBack) {
       {.at = 0.1, .node = "next", .scale = 1.0f},
       {.at = 0.5, .effectsSoFar = std::vector<std::string>{}},
   });
+}
+
+// A turn stops what the screen has pending by tag — the praise and the locks' delayed
+// releases — and leaves the rest of what the screen runs alone.
+TEST_F(PagedRowTest, ATurnStopsThePraiseAndTheLockReleasesButNothingElseOfTheScreen) {
+  play({{.at = 0.81}});
+  int untaggedRuns = 0;
+  s->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(0.2), engine::CallFunc::create([&untaggedRuns] { ++untaggedRuns; })}));
+  Reward::praise(*s, "Wow.mp3", 0.2);
+  const int lock = s->lockTouch();
+  s->releaseTouchAfter(lock, 0.5);
+  s->row.turn(+1, s->next);
+  EXPECT_EQ(s->getActionByTag(Reward::kPraiseTag), nullptr);
+  step(60);
+  EXPECT_EQ(untaggedRuns, 1);
+  const std::vector<std::string> heard = effects();
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "Wow.mp3"), 0) << "the praise never sounds";
+  EXPECT_EQ(s->getActionByTag(TouchLocks::kReleaseTag), nullptr)
+      << "the slide's own release has run, the older one is gone";
 }
 
 }  // namespace

@@ -3,12 +3,17 @@
 // a page change that resets the half or keeps it, and the touches it answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "ComponentScreen.h"
 #include "GameFixture.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "frame/Reward.h"
 #include "frame/ThumbStrip.h"
 
 using testing_support::Finger;
@@ -168,6 +173,25 @@ TEST_F(ThumbStripTest, ItAnswersTapsOnTheShownSlotsAndTheEnabledArrowOnly) {
   });
   EXPECT_EQ(s->chosen, (std::vector<int>{1, 6})) << "the eleventh, hidden, is never hit";
   EXPECT_EQ(s->strip.half(), 2);
+}
+
+// As the paged row's turn: a half turn stops the screen's praise and pending lock releases
+// by tag, and nothing else the screen runs.
+TEST_F(ThumbStripTest, AHalfTurnStopsThePraiseAndTheLockReleasesButNothingElseOfTheScreen) {
+  open(kCases[0]);
+  step(30);
+  int untaggedRuns = 0;
+  s->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(0.2), engine::CallFunc::create([&untaggedRuns] { ++untaggedRuns; })}));
+  Reward::praise(*s, "Wow.mp3", 0.2);
+  s->releaseTouchAfter(s->lockTouch(), 0.5);
+  s->strip.turnHalf(+1);
+  EXPECT_EQ(s->getActionByTag(Reward::kPraiseTag), nullptr);
+  EXPECT_EQ(s->getActionByTag(TouchLocks::kReleaseTag), nullptr);
+  step(60);
+  EXPECT_EQ(untaggedRuns, 1);
+  const std::vector<std::string> heard = effects();
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "Wow.mp3"), 0);
 }
 
 }  // namespace

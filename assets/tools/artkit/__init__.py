@@ -31,8 +31,12 @@ Modules (import what you need; nothing here has side effects on import):
 - artkit.ui         round buttons in the game's look (coloured disc, gold rim, white
                     pictogram, soft shadow), pictograms, words as outlines (ui.word)
 - artkit.decor      festive motifs: marigold, garland, mandala, arch, paisley, sparkles
-- artkit.jobs       the job runner of every generator (images, stations, sounds): a
+- artkit.jobs       the job runner of every generator (images, sounds, particles): a
                     process pool, failures gathered by name
+- artkit.content    the content catalogue (assets/catalogue.json): the stations' families,
+                    item counts, file stems and layer places
+- artkit.images     image rows, the one way every image is declared, and how a row's
+                    drawing is finished into a file (SCREEN or STATION)
 
 The drawing modules of the stations (tools/stations: body, dresses, fabric, hair,
 jewellery, makeup, ...) and the sound generator's parts (tools/audio) import this kit.

@@ -10,21 +10,16 @@ cloth in fabric.py.
 import math
 
 from artkit import character as ch
+from artkit import content
 from artkit.style import c, darken
 from artkit.svg import STATION as svg
 
-PLACE = (323.0, 466.0)
-SCALE = 1.25
+PLACE, SCALE = content.layer("dressup", "dress")[:2]
 # 330 x 970 design px: from below the screen's bottom edge to above her chin.
 SIZE = (264, 776)
 
 # Tassel places per dress (design points), as the station moves the tassel.
-LATKAN = {
-    "saree": [(256, 611), (238, 613), (250, 631), (244, 613), (246, 601), (238, 613), (262, 595),
-              (252, 627), (226, 556), (268, 637)],
-    "salwar": [(284, 643), (256, 631), (254, 611), (286, 625), (246, 595), (270, 619),
-               (272, 637), (248, 557), (268, 615), (274, 619)],
-}
+LATKAN = {kind: content.tassels(kind) for kind in ("saree", "salwar")}
 KNOT_DY = 26.0  # same as the tassel image's knot offset
 
 CHIN = ch.point("chin", "dressup")

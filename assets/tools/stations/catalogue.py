@@ -1,80 +1,104 @@
-"""The list of every image the stations build: name, drawing function, arguments."""
+"""Every image the stations build, as image rows (artkit.images): the item families come
+from the content catalogue (assets/catalogue.json), the station's single images are listed
+here with their drawing."""
+from artkit import content
+from artkit.images import STATION, image
+
+from . import dresses, dressup, hair, icons, jewel_kit, makeup, makeup_table, panels
 
 
-def _job(name, module, func, *args, cost=1, colours=0):
-    """colours: limit the image to that many colours (alpha untouched) where it does not show."""
-    return {"name": name, "module": module, "func": func, "args": list(args), "cost": cost,
-            "colours": colours}
+def _row(name, draw, *args, cost=1, colours=0):
+    return image(name, draw, *args, finish=STATION, cost=cost, colours=colours)
 
 
 def panel_jobs():
     return [
-        _job("BG_Makeup.jpg", "panels", "makeup_background", cost=5),
-        _job("DressUP_BG.jpg", "panels", "dressup_background", cost=5),
-        _job("Mackup_SidePanel.png", "panels", "side_panel", cost=3),
-        _job("Mackup_Side_Prev.png", "panels", "side_arrow", True),
-        _job("Mackup_SideNext.png", "panels", "side_arrow", False),
-        _job("download.png", "panels", "download_button"),
-        _job("UnSelected_Icon.png", "panels", "remove_button"),
+        _row("BG_Makeup.jpg", panels.makeup_background, cost=5),
+        _row("DressUP_BG.jpg", panels.dressup_background, cost=5),
+        _row("Mackup_SidePanel.png", panels.side_panel, cost=3),
+        _row("Mackup_Side_Prev.png", panels.side_arrow, True),
+        _row("Mackup_SideNext.png", panels.side_arrow, False),
+        _row("download.png", panels.download_button),
+        _row("UnSelected_Icon.png", panels.remove_button),
     ]
 
 
-# family -> (worn image stem, thumbnail stem), exactly as the game names them
-MAKEUP_NAMES = {
-    "eyeball": ("Mackup_Use_eyeball", "Mackup_Thumb_eyeball"),
-    "eyelash": ("Mackup_Use_eyelash", "Mackup_Thumb_eyelash"),
-    "lipstick": ("Mackup_Use_Lips", "Mackup_Thumb_lipstic"),
-    "eyeshadow": ("Mackup_Use_eyeshadow", "Mackup_Thumb_eyeshadow"),
-    "eyeliner": ("Mackup_Use_eyeliner", "Mackup_Thumb_eyeliner"),
-    "eyebrow": ("Mackup_Use_eyebrow", "Mackup_Thumb_eyebrow"),
-    "blush": ("Mackup_Use_blush", "Mackup_Thumb_blusher"),
+class Drawing:
+    """How the art draws one kind of family: the worn image and the thumbnail of item n, and
+    the table of the items' looks (assets/stations/*.json) that must hold a row per item."""
+
+    def __init__(self, worn, thumb, looks, by_family=True, worn_cost=1, worn_colours=0, thumb_cost=1):
+        self.worn, self.thumb, self.looks, self.by_family = worn, thumb, looks, by_family
+        self.worn_cost, self.worn_colours, self.thumb_cost = worn_cost, worn_colours, thumb_cost
+
+    def args(self, row, n):
+        return (row["family"], n) if self.by_family else (n,)
+
+
+# The catalogue's "drawing" of a family -> its drawing functions.
+DRAWINGS = {
+    "makeup": Drawing(makeup.worn, makeup.thumb, lambda key: makeup_table.TABLE.get(key, [])),
+    "dress": Drawing(dresses.dress_image, dresses.dress_thumb, lambda key: dresses.TABLE.get(key, []),
+                     worn_cost=6, worn_colours=128, thumb_cost=2),
+    "hair": Drawing(hair.hair_image, hair.hair_thumb, lambda key: hair.TABLE, by_family=False, worn_cost=3,
+                    thumb_cost=2),
+    "jewellery": Drawing(dressup.worn, dressup.jewel_thumb, lambda key: jewel_kit.TABLE.get(key, [])),
 }
 
 
-def makeup_jobs():
-    out = [_job("Body_Makeup_1.png", "makeup", "body_image", cost=8)]
-    for fam, (worn, thumb) in MAKEUP_NAMES.items():
-        for n in range(1, 11):
-            out.append(_job(f"{worn}{n}.png", "makeup", "worn", fam, n))
-            out.append(_job(f"{thumb}{n}.png", "makeup", "thumb", fam, n))
+def family_jobs(row):
+    """Worn image and thumbnail of every item; an item that wears another's has no image."""
+    drawing = DRAWINGS.get(row.get("drawing"))
+    if drawing is None:
+        raise content.CatalogueError("family %s: no drawing %r (one of %s)"
+                                     % (row["family"], row.get("drawing"), ", ".join(DRAWINGS)))
+    out = []
+    drawn = set(content.drawn_worn(row))
+    for n in content.numbers(row):
+        if n in drawn:
+            out.append(_row(content.file_name(row["worn"], n), drawing.worn, *drawing.args(row, n),
+                            cost=drawing.worn_cost, colours=drawing.worn_colours))
+        out.append(_row(content.file_name(row["thumb"], n), drawing.thumb, *drawing.args(row, n),
+                        cost=drawing.thumb_cost))
     return out
 
 
-JEWEL_NAMES = {
-    "necklace": ("dressup_necklace", "Mackup_Thumb_necklase"),
-    "earring": ("dressup_earring", "Mackup_Thumb_earring"),
-    "bindi": ("dressup_Bindi", "dressup_Thumb_bindi"),
-    "tika": ("dressup_tika", "dressup_Thumb_Tikka"),
-    "nosering": ("dressup_nosering", "dressup_Thumb_nosering"),
-    "latkan": ("dressup_latkan", "dressup_latkan_Thumb"),
-}
+def check_looks():
+    """Every family has a look to draw for each of its items (a new item is one row in the
+    catalogue's count and one in its drawing's table); a CatalogueError names the first that
+    does not."""
+    for station in ("makeup", "dressup"):
+        for row in content.families(station):
+            drawing = DRAWINGS.get(row.get("drawing"))
+            looks = len(drawing.looks(row["family"])) if drawing else 0
+            if looks != content.items(row):
+                raise content.CatalogueError("family %s has %d items in the catalogue but %d looks to draw"
+                                             % (row["family"], content.items(row), looks))
+
+
+def makeup_jobs():
+    out = [_row("Body_Makeup_1.png", makeup.body_image, cost=8)]
+    for row in content.families("makeup"):
+        out += family_jobs(row)
+    return out
 
 
 def dressup_jobs():
-    out = [_job("Face_New_1.png", "dressup", "face_image", False, cost=3),
-           _job("Face_New_2.png", "dressup", "face_image", True, cost=3)]
-    for kind, t, thumb in (("saree", 1, "dressup_dress1_Thumb"), ("salwar", 2, "dressup_dress2_Thumb")):
-        for n in range(1, 11):
-            out.append(_job(f"dressup_Type{t}_Dress{n}.png", "dresses", "dress_image", kind, n, cost=6,
-                            colours=128))
-            out.append(_job(f"{thumb}{n}.png", "dresses", "dress_thumb", kind, n, cost=2))
-    for n in range(1, 11):
-        out.append(_job(f"dressup_hair{n}.png", "hair", "hair_image", n, cost=3))
-        out.append(_job(f"dressup_Thumb_hair{n}.png", "hair", "hair_thumb", n, cost=2))
-    for fam, (worn, thumb) in JEWEL_NAMES.items():
-        for n in range(1, 11):
-            # earring item 5 wears image 6, so there is no image 5
-            if not (fam == "earring" and n == 5):
-                out.append(_job(f"{worn}{n}.png", "dressup", "worn", fam, n))
-            out.append(_job(f"{thumb}{n}.png", "dressup", "jewel_thumb", fam, n))
+    out = [_row("Face_New_1.png", dressup.face_image, False, cost=3),
+           _row("Face_New_2.png", dressup.face_image, True, cost=3)]
+    for row in content.families("dressup"):
+        out += family_jobs(row)
     return out
 
 
 def icon_jobs():
-    from . import icons
-    out = [_job(name, "icons", "makeup_icon", name) for name in icons.MAKEUP]
-    out += [_job(f"dress_Panel_thumb_{cat}.png", "icons", "dress_icon", cat) for cat in icons.DRESSUP]
-    out.append(_job("dressup_dress1_Thumb11.png", "icons", "spare_thumb"))
+    out = [_row(row["icon"], icons.makeup_icon, row["family"]) for row in content.families("makeup")]
+    out.append(_row("Mackup_panel_lipsttick_Shadow.png", icons.lipstick_shadow))
+    out += [_row(row["icon"], icons.dress_icon, row["family"], row.get("icon_shows", 1))
+            for row in content.families("dressup")]
+    # Slot 11 of the dress-up strip is never shown; its image is a plain tile.
+    out.append(_row(content.file_name(content.family("saree")["thumb"], content.items(content.family("saree")) + 1),
+                    icons.spare_thumb))
     return out
 
 

@@ -2,14 +2,12 @@
 
 The face and everything that sits on it are drawn in the character drawing's
 figure units under the station's pose, so they tilt with her head; the body
-(dresses, tassels) is drawn upright in design units.  Places and scales as
-the station draws them (design points, 640 x 1136):
-
-    dresses (323,466) 1.25   face (319,883) 0.9    hair (317,885) 0.9
-    necklace (331,873) 1.25  bindi (335,1008) 1.5  earrings (333,936) 1.5, turned -4 deg
-    tika (333,1037) 1.5      nose ring (361,965) 1.5   tassel: per dress, 1.5
+(dresses, tassels) is drawn upright in design units.  The places and scales
+at which the station draws each layer (the tassel's per dress) are the content
+catalogue's (assets/catalogue.json, "layers" and "tassels").
 """
 from artkit import character as ch
+from artkit import content
 from artkit import cut
 from artkit.style import c
 from artkit.svg import Ids, STATION as svg
@@ -19,13 +17,12 @@ from . import jewellery as J
 from . import thumbs
 
 POSE = "dressup"
-FACE = ((319.0, 883.0), 0.9)
-NECKLACE = ((331.0, 873.0), 1.25)
-BINDI = ((335.0, 1008.0), 1.5)
-EARRING = ((333.0, 936.0), 1.5, -4.0)
-TIKA = ((333.0, 1037.0), 1.5)
-NOSERING = ((361.0, 965.0), 1.5)
-LATKAN_SCALE = 1.5
+# (place, scale) of each layer, as the station draws it (assets/catalogue.json); the
+# earrings are turned too
+FACE, NECKLACE, BINDI, TIKA, NOSERING = (content.layer("dressup", name)[:2]
+                                         for name in ("face", "necklace", "bindi", "tika", "nosering"))
+EARRING = content.layer("dressup", "earring")
+LATKAN_SCALE = content.layer("dressup", "latkan")[1]
 
 # One jewellery unit is a hundredth of her face width.
 FIG_PER_UNIT = (ch.FACE_BOX[2] - ch.FACE_BOX[0]) / 100.0

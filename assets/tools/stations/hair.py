@@ -11,6 +11,7 @@ import math
 import os
 
 from artkit import character as ch
+from artkit import content
 from artkit import cut
 from artkit.style import c, darken, tint
 from artkit.svg import Ids, STATION as svg
@@ -23,8 +24,7 @@ with open(_DATA, encoding="utf-8") as _f:
     TABLE = json.load(_f)
 
 POSE = "dressup"
-PLACE = (317.0, 885.0)
-SCALE = 0.9
+PLACE, SCALE = content.layer("dressup", "hair")[:2]
 TOP = -246.0          # the crown, 6 px under the banner frame
 CANVAS_BOX = (-430.0, -280.0, 430.0, 1500.0)
 

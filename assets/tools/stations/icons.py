@@ -179,17 +179,16 @@ def panel_blush_box():
     return _doc(w, h, svg.group("".join(parts), filter=d.shadow()), d, pad=10)
 
 
+# A make-up family's button on the bottom panel (its file name is the catalogue's "icon").
 MAKEUP = {
-    "Panel_Eyeball.png": panel_eyeball, "Panel_Pen.png": panel_pen,
-    "Mackup_panel_lipsttick1.png": panel_lipstick,
-    "Mackup_panel_lipsttick_Shadow.png": lipstick_shadow,
-    "Panel_EyelShadowBox.png": panel_shadow_box, "Panel_Eyeliner.png": panel_eyeliner,
-    "Panel_Eyebrow.png": panel_eyebrow, "Panel_blushBox.png": panel_blush_box,
+    "eyeball": panel_eyeball, "eyelash": panel_pen, "lipstick": panel_lipstick,
+    "eyeshadow": panel_shadow_box, "eyeliner": panel_eyeliner, "eyebrow": panel_eyebrow,
+    "blush": panel_blush_box,
 }
 
 
-def makeup_icon(name):
-    return MAKEUP[name]()
+def makeup_icon(family):
+    return MAKEUP[family]()
 
 
 # ---------------------------------------------------------------- dress-up icons
@@ -202,16 +201,14 @@ def _dress_pictogram(d, kind, n):
     return svg.group(frag, transform="scale(1 -1)"), (B.NECK_X - 150, -960, B.NECK_X + 150, -20)
 
 
-def dress_icon(category):
+def dress_icon(family, shows=1):
+    """The round icon of a dress-up family; a jewellery icon shows its item `shows`."""
     d = svg.defs("i")
     ground = c("dressup_gold")
-    if category == "saree":
-        frag, box = _dress_pictogram(d, "saree", 1)
+    if family in ("saree", "salwar"):
+        frag, box = _dress_pictogram(d, family, 1)
         return _round_tile(d, ICON_SIZE, ground, frag, box, fill=0.98)
-    if category == "salwar":
-        frag, box = _dress_pictogram(d, "salwar", 1)
-        return _round_tile(d, ICON_SIZE, ground, frag, box, fill=0.98)
-    if category == "Hair":
+    if family == "hair":
         from . import hair as H
         ids = Ids("h")
         # Neck and shoulders as on the hair thumbnails: the style's back hair is cut away where
@@ -220,9 +217,7 @@ def dress_icon(category):
         head = ch.neck_shoulders(ids) + ch.head(ids, brow=True, blush=True) + ch.eyes_open(ids)
         return _round_tile(d, ICON_SIZE, ground, head + H.style_fragment(d, 2), (-400, -420, 400, 420),
                            fill=0.98)
-    pick = {"neckace": ("necklace", 4), "Earring": ("earring", 1), "Bindi": ("bindi", 3),
-            "tika": ("tika", 1), "Nathani": ("nosering", 1), "latkan": ("latkan", 2)}[category]
-    fam, n = pick
+    fam, n = family, shows
     local, box = getattr(J, fam)(d, n)
     if fam == "earring":
         wdt = box[2] - box[0]
@@ -233,9 +228,6 @@ def dress_icon(category):
         local, box = J.nosering(d, n, ear=(16.0, -8.0))
     fill = 0.5 if fam == "bindi" else 0.74
     return _round_tile(d, ICON_SIZE, ground, local, box, fill=fill)
-
-
-DRESSUP = ["saree", "salwar", "Hair", "neckace", "Earring", "Bindi", "tika", "Nathani", "latkan"]
 
 
 def spare_thumb():

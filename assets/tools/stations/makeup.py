@@ -3,14 +3,12 @@ thumbnails.
 
 Every worn layer is drawn in the character drawing's figure units and cut by
 artkit.cut at the place and scale where the station draws it, so it lands on
-her face at every window size.  The station's layers (figure points, scales):
-
-    body and lips   (285,478) and (286,478), scale 1
-    eye layers      (395,662), scale 2 -- shadow, liner, iris, lashes share one canvas
-    brows           (397,705), scale 1.8
-    blush           (375,536), scale 1.8
+her face at every window size.  The station's layers (figure points, scales)
+are the content catalogue's (assets/catalogue.json, "layers"); shadow, liner,
+iris and lashes share the one eye canvas.
 """
 from artkit import character as ch
+from artkit import content
 from artkit import cut
 from artkit.style import c, darken, mix, tint
 from artkit.svg import Ids, STATION as svg
@@ -20,11 +18,9 @@ from .makeup_eyes import iris_fragment, lash_fragment, liner_fragment, shadow_fr
 from .makeup_face import blush_fragment, brow_fragment, lips_fragment
 
 POSE = "makeup"
-BODY = ((285.0, 478.0), 1.0)
-LIPS = ((286.0, 478.0), 1.0)
-EYES = ((395.0, 662.0), 2.0)
-BROWS = ((397.0, 705.0), 1.8)
-BLUSH = ((375.0, 536.0), 1.8)
+# (place, scale) of each layer, as the station draws it (assets/catalogue.json)
+BODY, LIPS, EYES, BROWS, BLUSH = (content.layer("makeup", name)[:2]
+                                  for name in ("body", "lips", "eyes", "brows", "blush"))
 
 # Extents (figure units) each layer's canvas must hold.
 EYE_BOX = (-222.0, -92.0, 222.0, 52.0)

@@ -1,11 +1,12 @@
 """Contact sheets of each family and previews of her wearing the items, for
-looking at the art (build_stations.py --sheets DIR).
+looking at the art (build_images.py --sheets DIR).
 
 A preview puts the images together the way the stations draw them on a
 640 x 1136 window: canvas centre at the window point, at the layer's scale.
 """
 import os
 
+from artkit import content
 from artkit.programs import FONT, MAGICK, MONTAGE, run
 
 # Singles (no number) go together on one sheet per station.
@@ -32,45 +33,35 @@ def contact_sheet(asset_dir, names, out_path, tile=None):
 def makeup_layers(choice):
     """choice: family -> item number."""
     y0 = 60
-    layers = [("Body_Makeup_1.png", (285, 478 + y0), 1.0, 0)]
-    order = [("Lips", "lipstick", (286, 478), 1.0), ("eyeshadow", "eyeshadow", (395, 662), 2.0),
-             ("eyeliner", "eyeliner", (395, 662), 2.0), ("eyeball", "eyeball", (395, 662), 2.0),
-             ("eyelash", "eyelash", (395, 662), 2.0), ("eyebrow", "eyebrow", (397, 705), 1.8),
-             ("blush", "blush", (375, 536), 1.8)]
-    for stem, fam, (x, y), s in order:
-        layers.append((f"Mackup_Use_{stem}{choice[fam]}.png", (x, y + y0), s, 0))
+    (bx, by), bs, _ = content.layer("makeup", "body")
+    layers = [("Body_Makeup_1.png", (bx, by + y0), bs, 0)]
+    # bottom to top, as the station stacks them
+    for fam in ("lipstick", "eyeshadow", "eyeliner", "eyeball", "eyelash", "eyebrow", "blush"):
+        row = content.family(fam)
+        (x, y), s, _ = content.layer("makeup", row["layer"])
+        layers.append((content.file_name(row["worn"], choice[fam]), (x, y + y0), s, 0))
     layers.append(("Mackup_SidePanel.png", (92, 713), 1.0, 0))
     return "BG_Makeup.jpg", layers
 
 
-LATKAN = {
-    1: [(256, 611), (238, 613), (250, 631), (244, 613), (246, 601), (238, 613), (262, 595),
-        (252, 627), (226, 556), (268, 637)],
-    2: [(284, 643), (256, 631), (254, 611), (286, 625), (246, 595), (270, 619), (272, 637),
-        (248, 557), (268, 615), (274, 619)],
-}
+def _worn(key, n, dress_kind, dress_n):
+    """(image, window point, scale, rotation) of item n of a dress-up family."""
+    row = content.family(key)
+    at, s, r = content.layer("dressup", row["layer"])
+    if at is None:  # placed per dress: the tassel
+        at = content.tassels(dress_kind)[dress_n - 1]
+    return content.file_name(row["worn"], content.wears(row).get(n, n)), at, s, r
 
 
 def dressup_layers(choice):
     dress_type, dress_n = choice["dress"]
-    layers = [(f"dressup_Type{dress_type}_Dress{dress_n}.png", (323, 466), 1.25, 0),
-              ("Face_New_2.png", (319, 883), 0.9, 0)]
-    jew = [("necklace", "dressup_necklace", (331, 873), 1.25, 0),
-           ("bindi", "dressup_Bindi", (335, 1008), 1.5, 0)]
-    for key, stem, pt, s, r in jew:
+    kind = ("saree", "salwar")[dress_type - 1]
+    face_at, face_scale, _ = content.layer("dressup", "face")
+    layers = [_worn(kind, dress_n, kind, dress_n), ("Face_New_2.png", face_at, face_scale, 0)]
+    # bottom to top, as the station stacks them
+    for key in ("necklace", "bindi", "hair", "earring", "tika", "latkan", "nosering"):
         if choice.get(key):
-            layers.append((f"{stem}{choice[key]}.png", pt, s, r))
-    layers.append((f"dressup_hair{choice['hair']}.png", (317, 885), 0.9, 0))
-    late = [("earring", "dressup_earring", (333, 936), 1.5, -4),
-            ("tika", "dressup_tika", (333, 1037), 1.5, 0),
-            ("latkan", "dressup_latkan", LATKAN[dress_type][dress_n - 1], 1.5, 0),
-            ("nosering", "dressup_nosering", (361, 965), 1.5, 0)]
-    for key, stem, pt, s, r in late:
-        if choice.get(key):
-            n = choice[key]
-            if key == "earring" and n == 5:
-                n = 6
-            layers.append((f"{stem}{n}.png", pt, s, r))
+            layers.append(_worn(key, choice[key], kind, dress_n))
     layers.append(("Mackup_SidePanel.png", (561, 570), 1.0, 0))
     return "DressUP_BG.jpg", layers
 
@@ -109,7 +100,7 @@ def _stem(name):
 def write_all(asset_dir, out_dir, jobs):
     """One sheet per family of ten, one per station for the single images, and previews."""
     os.makedirs(out_dir, exist_ok=True)
-    names = sorted((j["name"] for j in jobs), key=_natural)
+    names = sorted((j.name for j in jobs), key=_natural)
     present = [n for n in names if os.path.exists(os.path.join(asset_dir, n))]
     families = {}
     for n in present:

@@ -35,12 +35,13 @@ Stage::Stage(StageOptions options) : options_(std::move(options)) {
 
 Stage::~Stage() {
   pictures_.reset();  // finishes the files; their completions would reach a game being torn down
+  pendingSwitch_ = nullptr;
+  touch_.deliverTo(nullptr);
   if (running_) {
     running_->onExit();
     running_->cleanup();
   }
   running_.reset();
-  retiring_.clear();
   actions_.clear();
   timers_.clear();
   updaters_.clear();
@@ -133,7 +134,12 @@ PictureSaver& Stage::pictureSaver() {
 }
 
 void Stage::finishPendingSaves() {
-  if (pictures_) pictures_->deliver(true);
+  if (!pictures_) return;
+  // The completions are the game's handlers: a switch one asks for waits for the next step.
+  const bool outer = !inHandlers_;
+  inHandlers_ = true;
+  pictures_->deliver(true);
+  if (outer) inHandlers_ = false;
 }
 
 void Stage::addFrameUpdater(FrameUpdater* updater) {
@@ -173,37 +179,73 @@ void Stage::runScene(Scene* scene) {
     replaceScene(scene);
     return;
   }
-  if (!scene) return;
-  running_ = scene;
-  ++sceneGeneration_;
-  scene->onEnter();
+  if (scene) show(scene);
 }
 
-void Stage::replaceScene(Scene* scene) {
+bool Stage::replaceScene(Scene* scene) {
   // Replacing a scene by itself would stop its actions and timers and leave it frozen.
-  if (!scene || scene == running_.get()) return;
-  if (!running_) {
-    runScene(scene);
-    return;
+  if (!scene || scene == running_.get()) return false;
+  return switchScene([next = Ptr<Scene>(scene)] { return next.get(); });
+}
+
+bool Stage::switchScene(std::function<Scene*()> build) {
+  if (!build) return false;
+  // The first switch asked for in a step wins; the caller says what it gave up, if anything.
+  if (pendingSwitch_) return false;
+  pendingSwitch_ = std::move(build);
+  if (!handlerRunning()) {
+    applyPendingSwitch();
+    return true;
   }
-  Ptr<Scene> old = running_;
+  // The scene being left stops now, as it would if it were replaced at once: nothing more of
+  // it runs in this step, and no touch reaches it. It is shown until the switch is applied.
+  if (running_) {
+    running_->onExit();
+    running_->cleanup();
+  }
+  return true;
+}
+
+void Stage::applyPendingSwitch() {
+  if (!pendingSwitch_) return;
+  // Still pending while it is built: a switch its set-up asked for would be a second one.
+  Ptr<Scene> next(pendingSwitch_());
+  pendingSwitch_ = nullptr;
+  if (next && next != running_) {
+    show(next.get());
+  } else if (running_ && !running_->isRunning()) {
+    // Nothing to show instead: the player stays here and can touch it again.
+    running_->onEnter();
+  }
+}
+
+void Stage::show(Scene* scene) {
+  Ptr<Scene> old = std::move(running_);
   running_ = scene;
   ++sceneGeneration_;
-  old->onExit();
-  old->cleanup();
-  retiring_.push_back(old);
+  touch_.deliverTo(scene);
+  if (old) {
+    if (old->isRunning()) old->onExit();
+    old->cleanup();
+  }
   scene->onEnter();
+  // Released here: no handler of the old scene can be running.
+  old.reset();
 }
 
 void Stage::step() {
+  // The switch asked for by the input since the last step, built on the frame it was asked on.
+  applyPendingSwitch();
   if (!loopRunning_) return;
+  inHandlers_ = true;
   clock_.advance();
   if (pictures_) pictures_->deliver(options_.saveDelivery == SaveDelivery::NextStep);
   if (audio_) audio_->update();
   actions_.update(FrameClock::kStep, clock_.frame());
   timers_.update(clock_.frame());
   runFrameUpdaters();
-  retiring_.clear();
+  inHandlers_ = false;
+  applyPendingSwitch();
   OrphanPool::drain();
 }
 

@@ -1,42 +1,11 @@
 #include "engine/input/TouchDispatcher.h"
 
 #include <algorithm>
-#include <vector>
 
-#include "engine/app/Stage.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
-
-Touch makeTouch(int id, Vec2 view) {
-  Touch t;
-  t.id = id;
-  t.viewPoint = view;
-  const Stage* stage = Stage::current();
-  const float height = stage ? stage->windowSizeInPixels().height : 0.0f;
-  t.location = {view.x, height - view.y};
-  return t;
-}
-
-// A listener with its node, both held for the length of one dispatch: a handler may remove
-// another listener's node, which must then hear nothing (and not be freed under it).
-struct Receiver {
-  Ptr<Node> node;
-  Ptr<TouchListener> listener;
-};
-
-// Front-most first: the reverse of draw order.
-std::vector<Receiver> receiversByPriority(Scene& scene) {
-  std::vector<Receiver> ordered;
-  scene.forEachInDrawOrder(
-      [&ordered](Node& node) {
-        for (const auto& l : node.touchListeners()) ordered.push_back({Ptr<Node>(&node), l});
-      },
-      false);
-  std::reverse(ordered.begin(), ordered.end());
-  return ordered;
-}
 
 const std::function<void(const TouchList&)>& handlerFor(const TouchListener& l, TouchPhase phase) {
   switch (phase) {
@@ -50,15 +19,30 @@ const std::function<void(const TouchList&)>& handlerFor(const TouchListener& l, 
 
 }  // namespace
 
+TouchDispatcher::TouchDispatcher(std::function<float()> viewHeight) : viewHeight_(std::move(viewHeight)) {}
+
+Touch TouchDispatcher::makeTouch(int id, Vec2 view) const {
+  Touch t;
+  t.id = id;
+  t.viewPoint = view;
+  const float height = viewHeight_ ? viewHeight_() : 0.0f;
+  t.location = {view.x, height - view.y};
+  return t;
+}
+
+void TouchDispatcher::deliverTo(Scene* scene) {
+  if (scene != scene_) owners_.clear();
+  scene_ = scene;
+}
+
 void TouchDispatcher::began(int id, Vec2 view) {
   if (active_.contains({id, {}})) return;
   const bool first = active_.empty();
   active_.insert({id, view});
   if (!first) return;
   primary_ = id;
-  const Stage* stage = Stage::current();
-  primaryGeneration_ = stage ? stage->sceneGeneration() : 0;
-  dispatch(TouchPhase::Began, makeTouch(id, view));
+  owners_.clear();
+  deliverBegan(makeTouch(id, view));
 }
 
 void TouchDispatcher::moved(int id, Vec2 view) {
@@ -66,7 +50,7 @@ void TouchDispatcher::moved(int id, Vec2 view) {
   if (it == active_.end()) return;
   active_.erase(it);
   active_.insert({id, view});
-  if (id == primary_ && onItsScene()) dispatch(TouchPhase::Moved, makeTouch(id, view));
+  if (id == primary_) deliverToOwners(TouchPhase::Moved, makeTouch(id, view));
 }
 
 void TouchDispatcher::ended(int id, Vec2 view) { finish(TouchPhase::Ended, id, view); }
@@ -76,12 +60,8 @@ void TouchDispatcher::cancelled(int id, Vec2 view) { finish(TouchPhase::Cancelle
 void TouchDispatcher::finish(TouchPhase phase, int id, Vec2 view) {
   if (active_.erase({id, {}}) == 0 || id != primary_) return;
   primary_ = -1;
-  if (onItsScene()) dispatch(phase, makeTouch(id, view));
-}
-
-bool TouchDispatcher::onItsScene() const {
-  const Stage* stage = Stage::current();
-  return stage && stage->sceneGeneration() == primaryGeneration_;
+  deliverToOwners(phase, makeTouch(id, view));
+  owners_.clear();
 }
 
 void TouchDispatcher::cancelAll() {
@@ -89,19 +69,43 @@ void TouchDispatcher::cancelAll() {
   for (const Active& a : downs) cancelled(a.id, a.lastView);
 }
 
-void TouchDispatcher::dispatch(TouchPhase phase, const Touch& touch) {
-  Stage* stage = Stage::current();
-  if (!stage || !stage->runningScene()) return;
-  Ptr<Scene> scene(stage->runningScene());
-  const uint64_t generation = stage->sceneGeneration();
-  const TouchList touches{touch};
-  for (const Receiver& r : receiversByPriority(*scene)) {
-    // Once a handler has switched scenes, nothing more of this touch reaches the old one.
-    if (stage->sceneGeneration() != generation) return;
+void TouchDispatcher::deliverBegan(const Touch& touch) {
+  if (!scene_) return;
+  Ptr<Scene> scene(scene_);
+  // Front-most first: the reverse of draw order.
+  std::vector<Receiver> ordered;
+  scene->forEachInDrawOrder(
+      [&ordered](Node& node) {
+        for (const auto& l : node.touchListeners()) ordered.push_back({Ptr<Node>(&node), l});
+      },
+      false);
+  std::reverse(ordered.begin(), ordered.end());
+  for (const Receiver& r : ordered) {
+    // A node an earlier handler removed, or a whole scene stopped by a switch it asked for,
+    // hears nothing more.
     if (!r.node->isRunning() || !r.listener->isEnabled()) continue;
-    const auto& handler = handlerFor(*r.listener, phase);
-    if (handler) handler(touches);
+    owners_.push_back(r);
+    call(r, TouchPhase::Began, touch);
   }
+}
+
+void TouchDispatcher::deliverToOwners(TouchPhase phase, const Touch& touch) {
+  // A copy: a handler may end the press (cancelAll) or the scene (deliverTo) under us.
+  const std::vector<Receiver> owners = owners_;
+  for (const Receiver& r : owners) {
+    if (!r.node->isRunning()) continue;
+    // A listener switched off hears no moves meanwhile, but it still hears its press end.
+    if (phase == TouchPhase::Moved && !r.listener->isEnabled()) continue;
+    call(r, phase, touch);
+  }
+}
+
+void TouchDispatcher::call(const Receiver& r, TouchPhase phase, const Touch& touch) {
+  const auto& handler = handlerFor(*r.listener, phase);
+  if (!handler) return;
+  ++depth_;
+  handler(TouchList{touch});
+  --depth_;
 }
 
 }  // namespace engine

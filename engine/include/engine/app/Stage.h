@@ -2,9 +2,17 @@
 // that nodes use (textures, actions, timers, touch). One Stage exists at a time; nodes reach
 // it through Stage::current().
 //
-// One step, always in this order: clock +1 frame, finished picture saves, the sound output,
-// queued input, actions, timers, frame updaters (particle emitters), the scene released by a
-// replacement, then the orphan pool. Drawing is separate (render()).
+// One frame: the input of the frame (touches reach their listeners as the platform delivers
+// them, between steps), then step(), always in this order: the scene switch that input asked
+// for, clock +1 frame, finished picture saves, the sound output, actions, timers, frame
+// updaters (particle emitters), the scene switch those asked for, then the orphan pool.
+// Drawing is separate (render()).
+//
+// A scene switch asked for from any handler (a touch, an action's call-back, a timer) is
+// queued and applied once, at the next of those two points, outside every handler: the new
+// scene is built and shown then, and the old one released then. The old scene stops at the
+// request (no more of its actions, timers or touches) but stays on view until then; a second
+// switch asked for meanwhile is ignored.
 #pragma once
 
 #include <cstdint>
@@ -73,12 +81,19 @@ class Stage {
   Size windowSizeInPixels() const;
 
   // --- scenes ------------------------------------------------------------------------------
+  // The first scene, at once; with a scene already running, the same as replaceScene.
   void runScene(Scene* scene);
-  // At once. The old scene stops now but is freed at the end of the frame, so a handler of
-  // its own that asked for the switch can finish safely.
-  void replaceScene(Scene* scene);
+  // Switches to `scene` (see the top of this file): from a handler, queued; asked for outside
+  // every handler (start-up, a tool or test between frames), at once. False when a switch is
+  // already waiting, which this one then leaves alone.
+  bool replaceScene(Scene* scene);
+  // As replaceScene, with the scene made by `build` when the switch is applied, so its set-up
+  // runs outside the handler that asked for it. A null result keeps the running scene.
+  bool switchScene(std::function<Scene*()> build);
+  // True from a queued switch's request until it is applied.
+  bool switchQueued() const { return static_cast<bool>(pendingSwitch_); }
   Scene* runningScene() const { return running_.get(); }
-  // Counts replacements; touch dispatch stops when it changes mid-dispatch.
+  // Counts the scenes shown so far.
   uint64_t sceneGeneration() const { return sceneGeneration_; }
 
   // --- loop --------------------------------------------------------------------------------
@@ -150,6 +165,11 @@ class Stage {
   void drawStats(DrawContext& context);
   void runFrameUpdaters();
   RenderDevice& device();
+  // True while game code may be on the stack: a step's phases, finished saves' completions or
+  // a touch's delivery.
+  bool handlerRunning() const { return inHandlers_ || touch_.delivering(); }
+  void applyPendingSwitch();
+  void show(Scene* scene);
 
   StageOptions options_;
   std::unique_ptr<Window> window_;
@@ -158,9 +178,9 @@ class Stage {
   FrameClock clock_;
   ActionRunner actions_;
   TimerQueue timers_;
-  TouchDispatcher touch_;
+  TouchDispatcher touch_{[this] { return windowSizeInPixels().height; }};
   Ptr<Scene> running_;
-  std::vector<Ptr<Scene>> retiring_;
+  std::function<Scene*()> pendingSwitch_;
   std::vector<LifecycleObserver*> observers_;
   struct UpdaterEntry {
     FrameUpdater* updater;
@@ -178,6 +198,7 @@ class Stage {
   bool statsVisible_ = false;
   bool background_ = false;
   bool updatingFrame_ = false;
+  bool inHandlers_ = false;
 };
 
 }  // namespace engine
