@@ -55,7 +55,7 @@ class DressUP : public CatalogueStation {
   void wearKeptOutfit();
   // snapshot
   struct PictureMoment {
-    std::string eyes;                  // the blink's image to put back
+    std::string eyes;                   // the blink's image to put back
     std::vector<engine::Node*> hidden;  // what the picture leaves out and shows again
   };
   void hideControls();

@@ -103,8 +103,7 @@ void DressUP::showPictureSaved() {
   flash->setPosition(middle);
   flash->setOpacity(kFlashOpacity);
   addChild(flash, kFeedbackZ + 1);
-  flash->runAction(engine::Sequence::create(
-      {engine::FadeTo::create(kFlashSeconds, 0), engine::RemoveSelf::create()}));
+  flash->runAction(engine::Sequence::create({engine::FadeTo::create(kFlashSeconds, 0), engine::RemoveSelf::create()}));
 
   if (!capture_) return;
   engine::Sprite* picture = engine::Sprite::createWithTexture(capture_->texture());

@@ -53,9 +53,9 @@ TEST_F(DressUPOutfit, DressHairAndEveryJewelAreKeptOverARoundTrip) {
   EXPECT_EQ(image("body"), "dressup_Type2_Dress3.png");
   EXPECT_EQ(image("hairLayer"), "dressup_hair4.png");
   EXPECT_EQ(at("latkanLayer"), tassel) << "the tassel hangs at this dress's waist";
-  for (const auto& [layer, worn] : {std::pair{"necklaceLayer", "dressup_necklace2.png"},
-                                    std::pair{"bindiLayer", "dressup_Bindi5.png"},
-                                    std::pair{"latkanLayer", "dressup_latkan4.png"}}) {
+  for (const auto& [layer, worn] :
+       {std::pair{"necklaceLayer", "dressup_necklace2.png"}, std::pair{"bindiLayer", "dressup_Bindi5.png"},
+        std::pair{"latkanLayer", "dressup_latkan4.png"}}) {
     EXPECT_TRUE(shown(layer)) << layer;
     EXPECT_EQ(image(layer), worn);
   }
@@ -77,7 +77,8 @@ TEST_F(DressUPOutfit, ATakenOffJewelStaysOffAndARelaunchStartsAfresh) {
   openWardrobe();  // a new launch
   EXPECT_EQ(image("body"), "dressup_Type1_Dress10.png");
   EXPECT_EQ(image("hairLayer"), "dressup_hair1.png");
-  for (const char* bare : {"necklaceLayer", "earringLayer", "bindiLayer", "tikaLayer", "noseRingLayer", "latkanLayer"}) {
+  for (const char* bare :
+       {"necklaceLayer", "earringLayer", "bindiLayer", "tikaLayer", "noseRingLayer", "latkanLayer"}) {
     EXPECT_FALSE(shown(bare)) << bare;
   }
 }

@@ -71,7 +71,8 @@ TEST_F(FoldOutMenuTest, OpensInNineTenthsAndFoldsInTheStationsTime) {
         {.at = folded, .node = "gatePanel", .exists = false},
         {.at = folded + 1.0 / 60, .finger = Finger::Tap, .on = "settingsButton"},
         {.at = folded + 1.0 / 60,
-         .effectsSoFar = std::vector<std::string>{"PlayButton.mp3", "PlayButton.mp3", "btn_click.mp3", "PlayButton.mp3"},
+         .effectsSoFar =
+             std::vector<std::string>{"PlayButton.mp3", "PlayButton.mp3", "btn_click.mp3", "PlayButton.mp3"},
          .hostCallsSoFar = std::vector<std::string>{}},
     });
     EXPECT_TRUE(menu.isOpen());
