@@ -103,7 +103,7 @@ struct SnapshotStage {
   // visit and draws every snapshot into it, a tap reuses the capture once there is one.
   engine::Ptr<engine::CaptureTexture> takePicture() {
     for (engine::Sprite* control : controls) control->setVisible(false);
-    engine::Ptr<engine::CaptureTexture> c = capture ? capture : engine::CaptureTexture::create(kWidth, kHeight);
+    engine::Ptr<engine::CaptureTexture> c = capture ? capture : engine::CaptureTexture::create(*stage, kWidth, kHeight);
     c->begin();
     c->draw(scene);
     c->end();

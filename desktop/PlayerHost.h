@@ -13,7 +13,7 @@ class PlayerHost : public HostBridge {
   }
   const RecordingHost& record() const { return record_; }
 
- private:
+ protected:
   DesktopHost desktop_;
   RecordingHost record_;
 };

@@ -5,7 +5,7 @@
 #include "StateDump.h"
 #include "engine/app/Stage.h"
 #include "engine/core/Log.h"
-#include "engine/render/Screenshot.h"
+#include "engine/app/Screenshot.h"
 
 ScriptRunner::ScriptRunner(engine::Stage& stage, const PlayerHost& host, const std::vector<ScriptCommand>& script)
     : stage_(stage), host_(host), events_(scheduleScript(script)) {}

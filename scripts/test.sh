@@ -9,6 +9,9 @@ Usage: scripts/test.sh [--preset NAME] [--help]
 
 Sets up the machine (scripts/setup.sh), builds with the CMake preset (default: ci;
 "dev" is Debug with the same sanitizers) and runs the whole test suite with CTest.
+With the ci preset it then builds the engine's tests under ThreadSanitizer (the tsan
+preset) and runs them, for the engine's own threads (sound, pictures, logging). Last it
+builds the web page and runs its tests in headless chromium (scripts/web-test.sh).
 JOBS=N in the environment builds with N jobs (default: every core).
 Exit code: 0 all passed, 1 a step failed, 2 bad usage.
 USAGE
@@ -30,3 +33,10 @@ jobs=$(build_jobs) || exit 2
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$jobs"
 ctest --preset "$preset" -j "$jobs"
+if [ "$preset" = "ci" ]; then
+  cmake --preset tsan
+  cmake --build --preset tsan -j "$jobs"
+  ctest --preset tsan -j "$jobs"
+fi
+# The same game as a web page, in a real browser, against this build's desktop player.
+bash scripts/web-test.sh --desktop "build/$preset"

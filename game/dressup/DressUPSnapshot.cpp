@@ -41,7 +41,8 @@ void DressUP::downloadTapped(int /*unused*/) {
 void DressUP::ImageGenerate1() {
   // One window-sized picture serves every snapshot of the visit: each save copies its pixels.
   if (!capture_) {
-    capture_ = engine::CaptureTexture::create(static_cast<int>(winSize.width), static_cast<int>(winSize.height));
+    capture_ = engine::CaptureTexture::create(engineServices(), static_cast<int>(winSize.width),
+                                              static_cast<int>(winSize.height));
   }
   engine::CaptureTexture* capture = capture_.get();
   hideControls();

@@ -1,7 +1,11 @@
 #include "frame/ScreenLayer.h"
 
+#include <cassert>
+#include <cstdlib>
+
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/core/Log.h"
 #include "engine/app/Stage.h"
 #include "engine/storage/Settings.h"
 
@@ -14,8 +18,24 @@ constexpr double kBounceSeconds = 0.15;
 constexpr double kBounceDepth = 0.92;
 }  // namespace
 
+// A screen is made on the running Stage (by SceneManager or the start-up) and takes its
+// services at once: its set-up loads images and starts actions before it joins a scene.
 ScreenLayer::ScreenLayer(const ScreenTraits& traits) : traits_(traits) {
-  if (engine::Stage* stage = engine::Stage::current()) winSize = stage->windowSizeInPixels();
+  engine::Stage* stage = engine::Stage::current();
+  assert(stage && "a screen is made with no stage");
+  if (!stage) return;
+  bindServices(*stage);
+  winSize = stage->windowSizeInPixels();
+}
+
+// A screen has no way on without its stage: stop, saying why, rather than touch nothing.
+engine::Services& ScreenLayer::engineServices() const {
+  engine::Services* services = this->services();
+  if (!services) {
+    engine::logError("frame", std::string(className()) + " used with no stage");
+    std::abort();
+  }
+  return *services;
 }
 
 bool ScreenLayer::setUpFrame() {
@@ -92,7 +112,7 @@ void ScreenLayer::TouchEnable(bool enabled) { locks_.setEnabledNow(enabled); }
 
 void ScreenLayer::CallSound(const char* file) {
   // Effects do not ask "SoundOn": it is the music switch only.
-  if (engine::Stage* stage = engine::Stage::current()) stage->audio().playEffect(file);
+  engineServices().audio().playEffect(file);
 }
 
 engine::Vec2 ScreenLayer::screenPoint(engine::Vec2 design) const { return place(Place::Screen, design); }
@@ -123,23 +143,21 @@ engine::Sprite* ScreenLayer::addSoundButton(engine::Vec2 position) {
 }
 
 void ScreenLayer::SoundCheck() {
-  engine::Stage* stage = engine::Stage::current();
-  if (!soundButton || !stage) return;
-  soundButton->setTexture(stage->settings().getBool(kSoundOnKey) ? kMusicOnImage : kMusicOffImage);
+  if (!soundButton) return;
+  soundButton->setTexture(engineServices().settings().getBool(kSoundOnKey) ? kMusicOnImage : kMusicOffImage);
 }
 
 bool ScreenLayer::toggleSoundIfTouched() {
-  if (!engine::Stage::current() || !touchHits(soundButton)) return false;
+  if (!touchHits(soundButton)) return false;
   toggleSound();
   runPressBounce(soundButton);
   return true;
 }
 
 void ScreenLayer::toggleSound() {
-  engine::Stage* stage = engine::Stage::current();
-  if (!stage || !soundButton) return;
-  engine::Settings& settings = stage->settings();
-  engine::AudioPlayer& audio = stage->audio();
+  if (!soundButton) return;
+  engine::Settings& settings = engineServices().settings();
+  engine::AudioPlayer& audio = engineServices().audio();
   if (settings.getBool(kSoundOnKey)) {
     settings.setBool(kSoundOnKey, false);
     settings.flush();

@@ -64,6 +64,8 @@ class ScreenLayer : public engine::Layer, protected ScaleFields {
   engine::TouchListener* listener() const { return touchListener; }
   engine::Sprite* soundButtonSprite() const { return soundButton; }
   engine::ParticleEmitter* lastBurst() const { return lastEmitter.get(); }
+  // The engine services this screen runs on (its Stage's; it has them from construction).
+  engine::Services& engineServices() const;
 
   // Building blocks the shared station components use.
   // A sprite at scaleMin, placed and added; `fieldName` names it in tree dumps.

@@ -6,7 +6,7 @@
 
 namespace {
 constexpr const char* kStarImage = "Star_2.png";
-constexpr float kWaveGap = 1.0f;
+constexpr double kWaveGap = 1.0;
 constexpr double kGrowSeconds = 0.7;
 constexpr uint8_t kStarOpacity = 200;
 }  // namespace

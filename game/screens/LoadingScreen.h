@@ -10,7 +10,7 @@ class Scene;
 
 class LoadingScreen : public ScreenLayer {
  public:
-  static constexpr float kShowSeconds = 4.5f;
+  static constexpr double kShowSeconds = 4.5;
 
   LoadingScreen() : ScreenLayer(kLoadingScreenTraits) {}
   static LoadingScreen* create() { return createScreen<LoadingScreen>(); }

@@ -3,7 +3,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/app/Stage.h"
+#include "engine/audio/AudioPlayer.h"
 #include "frame/Blink.h"
 #include "frame/Reward.h"
 #include "spa/Spa.h"
@@ -86,5 +86,5 @@ void Spa::restartBlink() { ::restartBlink(*eyes, kSpaBlink); }
 void Spa::closeEyes() { ::closeEyes(*eyes, kSpaBlink); }
 
 void Spa::stopSounds() {
-  if (engine::Stage* current = engine::Stage::current()) current->audio().stopAllEffects();
+  engineServices().audio().stopAllEffects();
 }

@@ -100,8 +100,10 @@ void Spa::steam() {
 }
 
 bool Spa::faceDone() {
-  return std::ranges::all_of(
-      markerRows(), [this](const SpaMarkerRow& row) { return !row.decidesDone || marker(row)->tag() == kDone; });
+  // The iterator form: the web build's standard library has no ranges algorithms yet.
+  const auto rows = markerRows();
+  return std::all_of(rows.begin(), rows.end(),
+                     [this](const SpaMarkerRow& row) { return !row.decidesDone || marker(row)->tag() == kDone; });
 }
 
 bool Spa::washedOff() { return coatOpacity <= 1; }

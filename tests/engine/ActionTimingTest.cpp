@@ -50,6 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{"zero delay runs on the next update", {0.0}, {1}},
                       SequenceCase{"tiny delays round up to whole frames", {0.01, 0.01}, {1, 2}},
                       SequenceCase{"1/60 steps", {1.0 / 60, 1.0 / 60, 1.0 / 60}, {1, 2, 3}},
+                      SequenceCase{"a wait begun within a frame ends on the frame that covers the chain",
+                                   {0.01, 1.2, 0.01, 1.2},
+                                   {1, 73, 74, 146}},
+                      SequenceCase{"long waits count whole frames", {20000.0, 0.98}, {1200000, 1200059}},
                       SequenceCase{"many short steps sum exactly", {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1},
                                    {6, 12, 18, 24, 30, 36, 42, 48, 54, 60}}),
     [](const ::testing::TestParamInfo<SequenceCase>& param) { return "case" + std::to_string(param.index); });
@@ -63,13 +67,14 @@ void PrintTo(const DelayCase& c, std::ostream* os) { *os << c.seconds << " s"; }
 
 class TimersAndDelays : public testing_support::StageTest, public ::testing::WithParamInterface<DelayCase> {};
 
-// Timers take their delay as a float, so 0.1 arrives as 0.100000001...: it must still mean six
-// frames, as it does for a delay action.
+// One clock: a timer and a delay action of the same seconds fire on the same frame, the first
+// one at least that long after the start, however long the wait and however the decimal
+// rounds in binary (4.15 s is 249 frames, not the 250 its double times 60 rounds up to).
 TEST_P(TimersAndDelays, FireOnTheSameFrame) {
   const DelayCase& c = GetParam();
   Scene* scene = showScene();
   uint64_t timerOn = 0, actionOn = 0;
-  scene->scheduleOnce([&] { timerOn = stage->frame(); }, static_cast<float>(c.seconds));
+  scene->scheduleOnce([&] { timerOn = stage->frame(); }, c.seconds);
   scene->runAction(Sequence::create({DelayTime::create(c.seconds), CallFunc::create([&] { actionOn = stage->frame(); })}));
   step(static_cast<int>(c.frame) + 3);
   EXPECT_EQ(actionOn, c.frame);
@@ -82,18 +87,21 @@ INSTANTIATE_TEST_SUITE_P(Table, TimersAndDelays,
                                            DelayCase{.seconds = 0.81, .frame = 49}, DelayCase{.seconds = 0.98, .frame = 59},
                                            DelayCase{.seconds = 1.0, .frame = 60}, DelayCase{.seconds = 3.9, .frame = 234},
                                            DelayCase{.seconds = 4.5, .frame = 270}, DelayCase{.seconds = 4.9, .frame = 294},
-                                           DelayCase{.seconds = 0.0, .frame = 1}, DelayCase{.seconds = 0.001, .frame = 1}),
+                                           DelayCase{.seconds = 0.0, .frame = 1}, DelayCase{.seconds = 0.001, .frame = 1},
+                                           DelayCase{.seconds = 0.52, .frame = 32}, DelayCase{.seconds = 4.15, .frame = 249},
+                                           DelayCase{.seconds = 8.05, .frame = 483}, DelayCase{.seconds = 100.01, .frame = 6001},
+                                           DelayCase{.seconds = 20000.0, .frame = 1200000}),
                          [](const ::testing::TestParamInfo<DelayCase>& param) { return "case" + std::to_string(param.index); });
 
 using ActionRuns = testing_support::StageTest;
 
 TEST_F(ActionRuns, ASceneBuiltEarlyCountsFromTheFrameAfterItIsShown) {
   Scene* first = showScene();
-  Ptr<Scene> later = Scene::create();  // built now, shown by a call-back five frames on
+  Ptr<Scene> later = Scene::create(*stage);  // built now, shown by a call-back five frames on
   uint64_t shownOn = 0, timerOn = 0, actionOn = 0;
-  later->scheduleOnce([&] { timerOn = stage->frame(); }, 1.0f / 60.0f);
+  later->scheduleOnce([&] { timerOn = stage->frame(); }, 1.0 / 60.0);
   Node* node = Node::create();
-  later->addChild(node);
+  later->addChild(node);  // takes the scene's services
   node->runAction(Sequence::create({DelayTime::create(1.0 / 60.0), CallFunc::create([&] { actionOn = stage->frame(); })}));
   first->runAction(Sequence::create({DelayTime::create(5.0 / 60.0), CallFunc::create([&] {
                                        shownOn = stage->frame();
@@ -163,7 +171,7 @@ TEST_F(ActionRuns, IntervalActionsReachExactEndValues) {
   step(8);
   EXPECT_EQ(node->position(), (Vec2{110, 220}));
   EXPECT_FLOAT_EQ(node->rotation(), 360.0f);
-  EXPECT_FLOAT_EQ(node->scaleX(), 0.5f);
+  EXPECT_FLOAT_EQ(node->scaleX(), 0.5);
   EXPECT_FLOAT_EQ(node->scaleY(), 3.0f);
   EXPECT_EQ(node->runningActionCount(), 0u);
 }
@@ -197,7 +205,7 @@ TEST_F(ActionRuns, ShowHideAndRemoveSelf) {
 
 TEST_F(ActionRuns, ActionsWaitUntilTheirNodeIsShown) {
   Scene* scene = showScene();
-  auto* node = Node::create();
+  auto* node = Node::create(*stage);
   node->runAction(MoveTo::create(1.0, {60, 0}));
   auto* holder = Node::create();
   holder->addChild(node);
@@ -217,7 +225,7 @@ TEST_F(ActionRuns, RemovingWithCleanupStopsActionsAndTimers) {
   scene->addChild(node, 0, 7);
   bool fired = false;
   node->runAction(RepeatForever::create(RotateBy::create(1.0, 90)));
-  node->scheduleOnce([&] { fired = true; }, 0.5f);
+  node->scheduleOnce([&] { fired = true; }, 0.5);
   step(10);
   scene->removeChildByTag(7);
   step(60);

@@ -74,7 +74,7 @@ class CaptureTest : public testing_support::StageTest {
   }
 
   CaptureTexture* capture() {
-    CaptureTexture* c = CaptureTexture::create(64, 48);
+    CaptureTexture* c = CaptureTexture::create(*stage, 64, 48);
     c->begin();
     c->draw(scene);
     c->end();
@@ -123,7 +123,7 @@ TEST_F(CaptureTest, CapturedPixelsAreWhatTheScreenShows) {
   stage->render();
   Image screen;
   ASSERT_TRUE(stage->window()->device().readPixels(screen));
-  CaptureTexture* c = CaptureTexture::create(64, 48);
+  CaptureTexture* c = CaptureTexture::create(*stage, 64, 48);
   c->begin({0, 0, 0, 255});  // the screen is cleared to opaque black
   c->draw(scene);
   c->end();
@@ -139,7 +139,7 @@ TEST_F(CaptureTest, NodeDeepInTheTreeIsCapturedWhereItIsOnScreen) {
   auto* green = Sprite::create("green.png");
   green->setPosition(4, 4);
   holder->addChild(green);
-  CaptureTexture* c = CaptureTexture::create(64, 48);
+  CaptureTexture* c = CaptureTexture::create(*stage, 64, 48);
   c->begin();
   c->draw(green);
   c->end();
@@ -173,7 +173,7 @@ TEST_F(CaptureTest, TheClearShowsWhereverTheFirstPictureLeavesAPixelToIt) {
     picture->setPosition(c.file == std::string("opaque-less-a-column.png") ? 1.0f : 0.0f, 0);
     picture->setOpacity(c.opacity);
     scene->addChild(picture);
-    Ptr<CaptureTexture> capture = CaptureTexture::create(64, 48);
+    Ptr<CaptureTexture> capture = CaptureTexture::create(*stage, 64, 48);
     capture->begin(kClear);
     capture->draw(picture);
     capture->end();
@@ -196,7 +196,7 @@ TEST_F(CaptureTest, SavesOfPicturesOfEverySizeInTurnHoldTheirOwnPixels) {
   for (const Size size : sizes) {
     const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
     if (++n == 3) scene->removeAllChildren();  // a picture of nothing after pictures of something
-    Ptr<CaptureTexture> c = CaptureTexture::create(w, h);
+    Ptr<CaptureTexture> c = CaptureTexture::create(*stage, w, h);
     c->begin();
     c->draw(scene);
     c->end();
@@ -354,7 +354,7 @@ TEST_F(CaptureTest, SaveWithNowhereToWriteReportsFailure) {
 
 TEST_F(CaptureTest, WithoutPixelsThereIsNothingToSave) {
   makeStage(createNullWindow, 64, 48);
-  const Ptr<CaptureTexture> c = CaptureTexture::create(64, 48);
+  const Ptr<CaptureTexture> c = CaptureTexture::create(*stage, 64, 48);
   c->begin();
   c->draw(showScene());
   c->end();
@@ -379,11 +379,25 @@ TEST_F(CaptureTest, StageGoingAwayFinishesTheFileWithoutCallingBack) {
   EXPECT_EQ(filesIn(data.path()), std::vector<std::string>{"screeshot.png"});
 }
 
-TEST(CaptureSize, RefusesSizesNoDeviceCanHold) {
+// A capture kept past its stage: no step will ever deliver, so the asker hears at once, once,
+// that nothing was saved, and nothing is written.
+TEST_F(CaptureTest, ASaveAskedWithTheStageGoneCompletesOnceAsAFailure) {
+  const Ptr<CaptureTexture> kept = capture();
+  stage.reset();
   LogCapture log;
-  EXPECT_EQ(CaptureTexture::create(0, 10), nullptr);
-  EXPECT_EQ(CaptureTexture::create(10, -1), nullptr);
-  EXPECT_EQ(CaptureTexture::create(100000, 10), nullptr);
+  Completion done;
+  kept->saveToFileAsync("screeshot.png", done.callback());
+  EXPECT_EQ(done.calls, 1);
+  EXPECT_FALSE(done.ok);
+  EXPECT_EQ(log.count("not saved"), 1u);
+  EXPECT_FALSE(std::filesystem::exists(target()));
+}
+
+TEST_F(CaptureTest, RefusesSizesNoDeviceCanHold) {
+  LogCapture log;
+  EXPECT_EQ(CaptureTexture::create(*stage, 0, 10), nullptr);
+  EXPECT_EQ(CaptureTexture::create(*stage, 10, -1), nullptr);
+  EXPECT_EQ(CaptureTexture::create(*stage, 100000, 10), nullptr);
   EXPECT_EQ(log.lines().size(), 3u);
 }
 

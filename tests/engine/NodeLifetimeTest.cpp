@@ -28,9 +28,13 @@ class NodeLifetime : public testing_support::StageTest {
     StageTest::TearDown();
     EXPECT_EQ(Counted::live, 0) << "every node is gone with the stage";
   }
+  // Made on this stage: its actions and timers run there, whether or not it is ever shown.
+  Counted* counted() {
+    Counted* node = make<Counted>();
+    node->bindServices(*stage);
+    return node;
+  }
 };
-
-Counted* counted() { return make<Counted>(); }
 
 TEST_F(NodeLifetime, ANodeThatRunsAnActionButIsNeverShownIsFreed) {
   showScene();
@@ -45,7 +49,7 @@ TEST_F(NodeLifetime, ANodeRemovedWithoutCleanUpIsFreedWithItsActions) {
   Counted* node = counted();
   scene->addChild(node);
   node->runAction(RepeatForever::create(RotateBy::create(1, 90)));
-  node->scheduleOnce([] { FAIL() << "a timer of a freed node"; }, 0.5f);
+  node->scheduleOnce([] { FAIL() << "a timer of a freed node"; }, 0.5);
   step(5);
   scene->removeChild(node, false);
   EXPECT_EQ(Counted::live, 0);
@@ -57,7 +61,7 @@ TEST_F(NodeLifetime, AScreenWhoseSetUpFailedTakesItsChildrenWithIt) {
   showScene();
   {
     // What a screen's set-up does before it fails: children with actions, never adopted.
-    Layer* screen = Layer::create();
+    Layer* screen = Layer::create(*stage);
     for (int i = 0; i < 3; ++i) {
       Counted* child = counted();
       screen->addChild(child);

@@ -119,13 +119,13 @@ TEST_F(Pixels, MissingOrUnsafeImagesShowTheStandInWithOneLogLine) {
   Scene* scene = showScene();
   const char* names[] = {"missing.png", "corrupt.png", "../outside.png", "/etc/passwd"};
   for (const char* name : names) {
-    Sprite* s = Sprite::create(name);
+    Sprite* s = Sprite::create(*stage, name);
     ASSERT_NE(s->texture(), nullptr) << name;
     EXPECT_TRUE(s->texture()->isStandIn()) << name;
     EXPECT_EQ(s->contentSize(), (Size{16, 16})) << name;
     scene->addChild(s);
   }
-  Sprite::create("missing.png");  // cached: no second line
+  Sprite::create(*stage, "missing.png");  // cached: no second line
   EXPECT_EQ(log.count("missing.png"), 1u);
   EXPECT_EQ(log.count("corrupt.png"), 1u);
   EXPECT_EQ(log.count("outside.png"), 1u);

@@ -104,7 +104,7 @@ TEST_F(QueuedSwitch, ASwitchAskedInAHandlerIsBuiltAndShownAfterTheStepOnTheFrame
        }},
       {"a timer",
        [](QueuedSwitch& t) {
-         t.old->scheduleOnce([&t] { t.askForSwitch(); }, 5.0f / 60);
+         t.old->scheduleOnce([&t] { t.askForSwitch(); }, 5.0 / 60);
          t.step(5);
        }},
   };
@@ -198,7 +198,7 @@ TEST_F(QueuedSwitch, NothingOfTheOldSceneRunsLaterInTheStepItAskedIn) {
                                    }),
                                    CallFunc::create([&] { ran.push_back("rest of the sequence"); })}));
   later->runAction(Sequence::create({DelayTime::create(4.0 / 60), CallFunc::create([&] { ran.push_back("action"); })}));
-  later->scheduleOnce([&] { ran.push_back("timer"); }, 4.0f / 60);
+  later->scheduleOnce([&] { ran.push_back("timer"); }, 4.0 / 60);
   step(10);
   EXPECT_EQ(ran, std::vector<std::string>{"ask"});
   EXPECT_EQ(stage->runningScene(), next);

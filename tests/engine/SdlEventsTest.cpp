@@ -1,6 +1,6 @@
 // The SDL event layer under the dummy driver, fed with pushed events: the mouse and screen
 // fingers become touches where a player pressed, SDL's synthetic copies are dropped, losing
-// the focus ends the press and sends the game to the background, and the windowed loop draws
+// the focus or being hidden ends the press and sends the game to the background, and the windowed loop draws
 // nothing while it is there.
 #include <gtest/gtest.h>
 
@@ -121,6 +121,7 @@ TEST_F(SdlEvents, LeavingTheScreenCancelsThePressAndForgetsItsFinger) {
   const Leaving cases[] = {
       {"focus lost", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
       {"minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+      {"hidden (a browser tab, a screen turned off)", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
       {"app to the background", SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERFOREGROUND},
   };
   auto send = [](Uint32 what) {

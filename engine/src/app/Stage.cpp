@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
+#include "backend/SdlHints.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleCache.h"
@@ -16,13 +18,15 @@ namespace {
 Stage* gCurrent = nullptr;
 }  // namespace
 
-bool isValidWindowSize(int width, int height) {
-  return width > 0 && height > 0 && width <= kMaxWindowSide && height <= kMaxWindowSide;
-}
-
 Stage::Stage(StageOptions options) : options_(std::move(options)) {
-  if (gCurrent) logWarning("engine", "a second Stage replaces the current one");
+  // Nodes, timers and sounds of the first would be served by the second: refuse before
+  // anything is taken over. Thrown, as a constructor cannot hand back "no".
+  if (gCurrent) {
+    logError("engine", "a second Stage was asked for while one runs; refused");
+    throw std::logic_error("a Stage is already running");
+  }
   gCurrent = this;
+  setSdlHintsOnce();  // before the window and the sound-opening thread exist
   if (!isValidWindowSize(options_.width, options_.height)) {
     logError("engine", "window size " + std::to_string(options_.width) + "x" + std::to_string(options_.height) +
                            " refused; using 640x1136");
@@ -53,6 +57,7 @@ Stage::~Stage() {
   window_.reset();
   fallbackWindow_.reset();
   if (gCurrent == this) gCurrent = nullptr;
+  retire();  // nodes still held elsewhere now see no services, before the members go
 }
 
 Stage* Stage::current() { return gCurrent; }
@@ -102,14 +107,14 @@ void Stage::purgeTextureCache() {
 }
 
 ParticleCache& Stage::particles() {
-  if (!particles_) particles_ = std::make_unique<ParticleCache>();
+  if (!particles_) particles_ = std::make_unique<ParticleCache>(*this);
   return *particles_;
 }
 
 AudioPlayer& Stage::audio() {
   if (!audio_) {
     auto output = options_.audioOutputFactory ? options_.audioOutputFactory() : createSilentAudioOutput();
-    audio_ = std::make_unique<AudioPlayer>(options_.files, std::move(output));
+    audio_ = std::make_unique<AudioPlayer>(options_.files, std::move(output), &clock_);
     if (background_) audio_->enterBackground();
   }
   return *audio_;
@@ -220,6 +225,7 @@ void Stage::applyPendingSwitch() {
 }
 
 void Stage::show(Scene* scene) {
+  scene->bindServices(handle());
   Ptr<Scene> old = std::move(running_);
   running_ = scene;
   ++sceneGeneration_;

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Stage.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/core/Log.h"
 
@@ -62,8 +61,8 @@ const char* audioRequestKindName(AudioRequestKind kind) {
   return "unknown";
 }
 
-AudioPlayer::AudioPlayer(const FileLocations& files, std::unique_ptr<AudioOutput> output)
-    : files_(files), output_(output ? std::move(output) : createSilentAudioOutput()) {}
+AudioPlayer::AudioPlayer(const FileLocations& files, std::unique_ptr<AudioOutput> output, const FrameClock* clock)
+    : files_(files), output_(output ? std::move(output) : createSilentAudioOutput()), clock_(clock) {}
 
 AudioPlayer::~AudioPlayer() = default;
 
@@ -71,9 +70,9 @@ void AudioPlayer::record(AudioRequestKind kind, const std::string& file) {
   AudioRequest request;
   request.kind = kind;
   request.file = file;
-  if (const Stage* stage = Stage::current()) {
-    request.frame = stage->frame();
-    request.seconds = stage->seconds();
+  if (clock_) {
+    request.frame = clock_->frame();
+    request.seconds = clock_->seconds();
   }
   requests_.push_back(std::move(request));
   if (requests_.size() > kRequestLogLimit) requests_.pop_front();

@@ -68,8 +68,12 @@ void leave(Stage& stage) {
 
 void handleWindowEvent(const SDL_WindowEvent& e, Stage& stage) {
   switch (e.event) {
+    // A browser tab that is hidden, or a phone screen turned off under it, reports the window
+    // hidden: nobody sees or hears the game then either.
+    case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_FOCUS_LOST: leave(stage); break;
+    case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_FOCUS_GAINED: stage.enterForeground(); break;
     default: break;
@@ -115,8 +119,6 @@ void handleFinger(const SDL_TouchFingerEvent& e, Uint32 type, Stage& stage) {
 std::size_t trackedFingerCount() { return fingerSlots().size(); }
 
 bool pumpPlatformEvents(Stage& stage) {
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_Event e;
   bool keepGoing = true;
   while (SDL_PollEvent(&e)) {

@@ -125,11 +125,25 @@ Ptr<Texture> SdlRenderDevice::loadTexture(const std::string& path, const std::st
   return texture;
 }
 
+// A GL renderer keeps a picture without alpha (a JPEG) in a four-byte format and copies its
+// spare byte as the alpha of an unblended draw: on WebGL a snapshot's background came out
+// transparent. Given real opaque alpha, it draws the same on every renderer; the software
+// renderer already does, and is left as it is.
+SDL_Surface* SdlRenderDevice::withOpaqueAlpha(SDL_Surface* surface) const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return surface;
+  SDL_Surface* solid = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!solid) return surface;
+  SDL_FreeSurface(surface);
+  return solid;
+}
+
 SDL_Texture* SdlRenderDevice::decodeTexture(const ImageFile& file, bool& opaque, std::string& problem) {
   SDL_Surface* surface = decodeImageFile(file, problem);
   if (!surface) return nullptr;
-  SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface);
   opaque = surface->format->Amask == 0 && SDL_HasColorKey(surface) == SDL_FALSE;
+  if (opaque) surface = withOpaqueAlpha(surface);
+  SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (!handle) {
     problem = std::string("cannot make a texture: ") + SDL_GetError();

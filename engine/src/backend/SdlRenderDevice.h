@@ -46,6 +46,9 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Texture* standInHandle();
 
  private:
+  // `surface`, or an RGBA copy of it with opaque alpha where this renderer needs one (freeing
+  // the original).
+  SDL_Surface* withOpaqueAlpha(SDL_Surface* surface) const;
   // Straight RGBA pixels as an alpha-blended texture of this renderer; null when SDL refuses.
   SDL_Texture* textureFromImage(const Image& image);
   // The clear beginFrame() asked for waits for the first draw, which may make it needless.

@@ -1,6 +1,7 @@
 // Log: default sink writes "[level] tag: message" to stderr.
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -15,13 +16,21 @@ LogLevel initialLevel() {
   return (flag != nullptr && std::string(flag) == "1") ? LogLevel::Debug : LogLevel::Info;
 }
 
+// The audio threads and the picture worker log too. A line goes to the sink under this lock,
+// so a sink is never replaced (or its owner gone) while it writes, and lines never interleave.
+// Recursive: a sink may log, or set the sink, from its own call.
+std::recursive_mutex& sinkMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
+
 LogSink& currentSink() {
   static LogSink sink;
   return sink;
 }
 
-LogLevel& minimumLevel() {
-  static LogLevel level = initialLevel();
+std::atomic<LogLevel>& minimumLevel() {
+  static std::atomic<LogLevel> level{initialLevel()};
   return level;
 }
 
@@ -51,13 +60,14 @@ bool firstMention(std::string_view subject) {
 }  // namespace
 
 LogSink setLogSink(LogSink sink) {
+  std::lock_guard lock(sinkMutex());
   LogSink previous = std::move(currentSink());
   currentSink() = std::move(sink);
   return previous;
 }
 
-void setLogLevel(LogLevel minimum) { minimumLevel() = minimum; }
-LogLevel logLevel() { return minimumLevel(); }
+void setLogLevel(LogLevel minimum) { minimumLevel().store(minimum, std::memory_order_relaxed); }
+LogLevel logLevel() { return minimumLevel().load(std::memory_order_relaxed); }
 
 std::string_view logLevelName(LogLevel level) {
   switch (level) {
@@ -70,7 +80,8 @@ std::string_view logLevelName(LogLevel level) {
 }
 
 void log(LogLevel level, std::string_view tag, std::string_view message) {
-  if (level < minimumLevel()) return;
+  if (level < logLevel()) return;
+  std::lock_guard lock(sinkMutex());
   if (currentSink()) {
     currentSink()(level, tag, message);
     return;

@@ -1,5 +1,7 @@
 #include "engine/files/RegularFile.h"
 
+#include "engine/core/ErrnoText.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +15,7 @@ int openRegularFile(const std::string& path, std::size_t maxBytes, std::string& 
   // Without O_NONBLOCK, opening a named pipe waits for a writer that never comes.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    problem = errno == ENOENT ? "no such file" : std::string("cannot open (") + std::strerror(errno) + ")";
+    problem = errno == ENOENT ? "no such file" : std::string("cannot open (") + errnoText(errno) + ")";
     return -1;
   }
   struct stat info {};
@@ -42,7 +44,7 @@ bool readRegularFile(const std::string& path, std::size_t maxBytes, std::string&
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
-      problem = std::string("cannot read (") + std::strerror(errno) + ")";
+      problem = std::string("cannot read (") + errnoText(errno) + ")";
       ::close(fd);
       return false;
     }

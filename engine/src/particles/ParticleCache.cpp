@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleCache.h"
 
-#include "engine/app/Stage.h"
+#include "engine/files/FileLocations.h"
+#include "engine/render/TextureCache.h"
 #include "engine/core/Log.h"
 #include "engine/files/RegularFile.h"
 
@@ -28,15 +29,12 @@ ParticleDefinition::ParticleDefinition(std::string file, ParticleDescription des
   description_.embeddedImage.reset();  // the texture holds the pixels now
 }
 
-Ptr<ParticleDefinition> loadParticleDefinition(const std::string& file) {
-  Stage* stage = Stage::current();
+Ptr<ParticleDefinition> loadParticleDefinition(const std::string& file, Services& services) {
   ParticleReadResult read;
   std::string problem;
   std::string text;
-  const auto path = stage ? stage->files().assetPath(file) : std::optional<std::string>();
-  if (!stage) {
-    problem = "no stage";
-  } else if (!path) {
+  const auto path = services.files().assetPath(file);
+  if (!path) {
     problem = "refused name: it must stay inside the asset folder";
   } else if (readRegularFile(*path, kMaxParticleFileBytes, text, problem)) {
     read = readParticleDescription(text);
@@ -46,11 +44,11 @@ Ptr<ParticleDefinition> loadParticleDefinition(const std::string& file) {
 
   Ptr<Texture> texture;
   ParticleDescription& d = read.description;
-  if (read.usable && stage) {
+  if (read.usable) {
     if (d.embeddedImage) {
-      texture = stage->renderDevice().createTexture(*d.embeddedImage, file);
+      texture = services.renderDevice().createTexture(*d.embeddedImage, file);
     } else if (!d.textureFileName.empty()) {
-      texture = stage->textures().get(folderOf(file) + d.textureFileName);
+      texture = services.textures().get(folderOf(file) + d.textureFileName);
     }
   }
   if (!read.problems.empty()) {
@@ -63,7 +61,7 @@ Ptr<ParticleDefinition> loadParticleDefinition(const std::string& file) {
 
 Ptr<ParticleDefinition> ParticleCache::get(const std::string& file) {
   if (auto it = definitions_.find(file); it != definitions_.end()) return it->second;
-  Ptr<ParticleDefinition> definition = loadParticleDefinition(file);
+  Ptr<ParticleDefinition> definition = loadParticleDefinition(file, services_);
   definitions_[file] = definition;
   const ParticleDescription& d = definition->description();
   if (!definition->blendIsExact() && inexactBlendsTold_.insert({d.blendSource, d.blendDestination}).second) {

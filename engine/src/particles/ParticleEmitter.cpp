@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/particles/ParticleCache.h"
 #include "engine/render/DrawContext.h"
 
 namespace engine {
@@ -34,16 +36,29 @@ uint8_t toByte(float v) { return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f
 }  // namespace
 
 ParticleEmitter* ParticleEmitter::create(const std::string& file) {
-  Stage* stage = Stage::current();
-  Ptr<ParticleDefinition> definition = stage ? stage->particles().get(file) : loadParticleDefinition(file);
-  return make<ParticleEmitter>(definition);
+  ParticleEmitter* emitter = make<ParticleEmitter>(Ptr<ParticleDefinition>());
+  emitter->pendingFile_ = file;
+  emitter->definitionPending_ = true;
+  return emitter;
+}
+
+ParticleEmitter* ParticleEmitter::create(Services& services, const std::string& file) {
+  ParticleEmitter* emitter = make<ParticleEmitter>(services.particles().get(file));
+  emitter->bindServices(services);
+  return emitter;
 }
 
 ParticleEmitter* ParticleEmitter::createWithDefinition(ParticleDefinition* definition) {
   return make<ParticleEmitter>(Ptr<ParticleDefinition>(definition));
 }
 
-ParticleEmitter::ParticleEmitter(Ptr<ParticleDefinition> definition) : definition_(std::move(definition)) {
+ParticleEmitter::ParticleEmitter(Ptr<ParticleDefinition> definition) {
+  adopt(std::move(definition));
+  rng_ = splitmix(gNextSeed);
+}
+
+void ParticleEmitter::adopt(Ptr<ParticleDefinition> definition) {
+  definition_ = std::move(definition);
   if (!definition_) {
     definition_ = make<ParticleDefinition>(std::string(), ParticleDescription{}, Ptr<Texture>());
   }
@@ -57,13 +72,19 @@ ParticleEmitter::ParticleEmitter(Ptr<ParticleDefinition> definition) : definitio
     const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
     std::copy(quad, quad + 6, indices_.begin() + static_cast<std::ptrdiff_t>(q * 6));
   }
+  count_ = 0;
   emitting_ = capacity > 0;
-  rng_ = splitmix(gNextSeed);
-  if (const Stage* stage = Stage::current()) deviceGeneration_ = stage->deviceGeneration();
+}
+
+void ParticleEmitter::onServicesBound(Services& services) {
+  deviceGeneration_ = services.deviceGeneration();
+  if (!definitionPending_) return;
+  definitionPending_ = false;
+  adopt(services.particles().get(std::exchange(pendingFile_, std::string())));
 }
 
 ParticleEmitter::~ParticleEmitter() {
-  if (Stage* stage = Stage::current()) stage->removeFrameUpdater(this);
+  if (Services* services = this->services()) services->removeFrameUpdater(this);
 }
 
 void ParticleEmitter::setDefaultSeed(uint64_t seed) { gNextSeed = seed; }
@@ -87,11 +108,11 @@ void ParticleEmitter::resetSystem() {
 
 void ParticleEmitter::onEnter() {
   Node::onEnter();
-  if (Stage* stage = Stage::current()) stage->addFrameUpdater(this);
+  if (Services* services = this->services()) services->addFrameUpdater(this);
 }
 
 void ParticleEmitter::onExit() {
-  if (Stage* stage = Stage::current()) stage->removeFrameUpdater(this);
+  if (Services* services = this->services()) services->removeFrameUpdater(this);
   Node::onExit();
 }
 
@@ -232,17 +253,17 @@ ParticleEmitter::ParticleState ParticleEmitter::particle(std::size_t i) const {
   return {{p.x, p.y}, p.size, p.rotation, p.life, {toByte(p.r), toByte(p.g), toByte(p.b), toByte(p.a)}};
 }
 
-void ParticleEmitter::refreshForDevice(Stage& stage) {
-  deviceGeneration_ = stage.deviceGeneration();
+void ParticleEmitter::refreshForDevice(Services& services) {
+  deviceGeneration_ = services.deviceGeneration();
   if (definition_->file().empty()) return;
-  Ptr<ParticleDefinition> fresh = stage.particles().get(definition_->file());
+  Ptr<ParticleDefinition> fresh = services.particles().get(definition_->file());
   // The pool was sized by the old description; a file changed on disk since keeps the old one.
   if (fresh && fresh->description().maxParticles == description().maxParticles) definition_ = fresh;
 }
 
 void ParticleEmitter::draw(DrawContext& context, const Affine& world, uint8_t opacity) {
-  if (Stage* stage = Stage::current(); stage && stage->deviceGeneration() != deviceGeneration_) {
-    refreshForDevice(*stage);
+  if (Services* services = this->services(); services && services->deviceGeneration() != deviceGeneration_) {
+    refreshForDevice(*services);
   }
   if (count_ == 0 || opacity == 0) return;
   const ParticleDescription::PositionType type = description().positionType;

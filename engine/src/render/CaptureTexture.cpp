@@ -1,7 +1,6 @@
 #include "engine/render/CaptureTexture.h"
 
-#include "engine/app/Stage.h"
-#include "engine/app/Window.h"
+#include "engine/files/FileLocations.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/PictureSaver.h"
@@ -11,23 +10,25 @@ namespace engine {
 namespace {
 constexpr const char* kTag = "capture";
 constexpr const char* kNoPixels = "the capture has no pixels (no drawing device)";
-
-RenderDevice* currentDevice() {
-  Stage* stage = Stage::current();
-  return stage ? &stage->renderDevice() : nullptr;
-}
 }  // namespace
 
-CaptureTexture* CaptureTexture::create(int width, int height) {
+CaptureTexture* CaptureTexture::create(Services& services, int width, int height) {
   if (!isValidWindowSize(width, height)) {
     logError(kTag, "capture size " + std::to_string(width) + "x" + std::to_string(height) + " refused");
     return nullptr;
   }
-  return make<CaptureTexture>(width, height);
+  return make<CaptureTexture>(services, width, height);
 }
 
-CaptureTexture::CaptureTexture(int width, int height) : width_(width), height_(height) {
-  if (RenderDevice* device = currentDevice()) target_ = device->createRenderTarget(width, height);
+CaptureTexture::CaptureTexture(Services& services, int width, int height)
+    : services_(services.handle()), width_(width), height_(height) {
+  target_ = services.renderDevice().createRenderTarget(width, height);
+}
+
+// Null once the Stage is gone.
+RenderDevice* CaptureTexture::device() const {
+  Services* services = *services_;
+  return services ? &services->renderDevice() : nullptr;
 }
 
 CaptureTexture::~CaptureTexture() {
@@ -35,7 +36,7 @@ CaptureTexture::~CaptureTexture() {
 }
 
 void CaptureTexture::begin(Color clear) {
-  RenderDevice* device = currentDevice();
+  RenderDevice* device = this->device();
   if (context_ || !device || !target_) return;
   if (!device->setRenderTarget(target_.get())) {
     logWarning(kTag, "cannot draw into the capture texture");
@@ -55,11 +56,11 @@ void CaptureTexture::end() {
   if (!context_) return;
   context_->flush();
   context_.reset();
-  if (RenderDevice* device = currentDevice()) device->setRenderTarget(nullptr);
+  if (RenderDevice* device = this->device()) device->setRenderTarget(nullptr);
 }
 
 bool CaptureTexture::readDrawnPixels(Image& out) {
-  RenderDevice* device = currentDevice();
+  RenderDevice* device = this->device();
   if (context_) end();
   return device && target_ && device->readTargetPixels(target_.get(), out);
 }
@@ -79,13 +80,13 @@ bool CaptureTexture::saveToPath(const std::string& path, std::string& error) {
   return PictureSaver::writeNow(pixels, true, path, error);
 }
 
-std::optional<std::string> CaptureTexture::savePath(const std::string& name, std::string& error) {
-  Stage* stage = Stage::current();
-  if (!stage || stage->files().writableDir().empty()) {
+std::optional<std::string> CaptureTexture::savePath(const std::string& name, std::string& error) const {
+  const Services* services = *services_;
+  if (!services || services->files().writableDir().empty()) {
     error = "no writable folder";
     return std::nullopt;
   }
-  auto path = stage->files().writablePath(name);
+  auto path = services->files().writablePath(name);
   if (!path) error = "refused file name '" + name + "'";
   return path;
 }
@@ -104,12 +105,14 @@ bool CaptureTexture::saveToFile(const std::string& name,
 
 void CaptureTexture::saveToFileAsync(const std::string& name,
                                      std::function<void(bool ok, const std::string& fullPath)> done) {
-  Stage* stage = Stage::current();
-  if (!stage) {
-    logError(kTag, "snapshot '" + name + "' not saved: no stage to save it");
+  Services* services = *services_;
+  if (!services) {
+    // No step will come to deliver it: the asker still hears, once, that nothing was saved.
+    logError(kTag, "snapshot '" + name + "' not saved: its stage is gone");
+    if (done) done(false, name);
     return;
   }
-  PictureSaver& saver = stage->pictureSaver();
+  PictureSaver& saver = services->pictureSaver();
   std::string error;
   const std::optional<std::string> path = savePath(name, error);
   Image pixels;

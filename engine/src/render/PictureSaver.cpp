@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/PngEncoder.h"
-#include "backend/SdlThreadState.h"
+#include "render/PngEncoder.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -25,7 +24,13 @@ bool PictureSaver::writeNow(Image& pixels, bool premultiplied, const std::string
   return encodePng(pixels, png, error) && replaceFileWith(path, png, error);
 }
 
+PictureSaver::PictureSaver(PictureWriting writing) : writing_(writing) {}
+
 PictureSaver::~PictureSaver() {
+  if (writing_ == PictureWriting::InSlices) {
+    writeSlices(true);
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -58,6 +63,7 @@ void PictureSaver::enqueue(Job job, Done done) {
   {
     std::lock_guard lock(mutex_);
     waiting_.push_back(std::move(job));
+    if (writing_ == PictureWriting::InSlices) return;
     if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
   }
   wake_.notify_one();
@@ -67,10 +73,7 @@ void PictureSaver::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-    if (waiting_.empty()) {  // stopping, and nothing is left to write
-      releaseSdlThreadState();
-      return;
-    }
+    if (waiting_.empty()) return;  // stopping, and nothing is left to write
     Job job = std::move(waiting_.front());
     waiting_.pop_front();
     ++busy_;
@@ -78,17 +81,59 @@ void PictureSaver::work() {
     Result result{.id = job.id, .ok = false, .path = job.path, .error = job.refusal};
     if (job.refusal.empty()) result.ok = writeNow(job.pixels, true, job.path, result.error);
     lock.lock();
-    // One written picture's memory is kept for the next to be read into; the rest goes back
-    // before the next picture is taken on.
-    if (spare_.capacity() < job.pixels.rgba.capacity()) spare_ = std::move(job.pixels.rgba);
-    job.pixels = {};
-    results_.push_back(std::move(result));
+    finishJob(job, std::move(result));
     --busy_;
     finished_.notify_all();
   }
 }
 
+// Under the lock when there is a worker.
+void PictureSaver::finishJob(Job& job, Result result) {
+  // One written picture's memory is kept for the next to be read into; the rest goes back
+  // before the next picture is taken on.
+  if (spare_.capacity() < job.pixels.rgba.capacity()) spare_ = std::move(job.pixels.rgba);
+  job.pixels = {};
+  results_.push_back(std::move(result));
+}
+
+void PictureSaver::writeSlices(bool all) {
+  while (!waiting_.empty()) {
+    if (advanceFrontJob()) waiting_.pop_front();
+    if (!all) return;
+  }
+}
+
+bool PictureSaver::advanceFrontJob() {
+  Job& job = waiting_.front();
+  Result result{.id = job.id, .ok = false, .path = job.path, .error = job.refusal};
+  if (!job.refusal.empty()) {
+    finishJob(job, std::move(result));
+    return true;
+  }
+  if (!slicing_) {
+    straightenAlpha(job.pixels);
+    slicing_ = std::make_unique<PngEncoding>();
+    if (!slicing_->start(job.pixels, result.error)) {
+      slicing_.reset();
+      finishJob(job, std::move(result));
+      return true;
+    }
+  }
+  if (!slicing_->encodeRows(kRowsPerSlice, result.error)) {
+    slicing_.reset();
+    finishJob(job, std::move(result));
+    return true;
+  }
+  if (!slicing_->finished()) return false;
+  const std::string png = slicing_->takePng();
+  slicing_.reset();
+  result.ok = replaceFileWith(job.path, png, result.error);
+  finishJob(job, std::move(result));
+  return true;
+}
+
 void PictureSaver::deliver(bool waitForAll) {
+  if (writing_ == PictureWriting::InSlices) writeSlices(waitForAll);
   std::deque<Result> ready;
   {
     std::unique_lock lock(mutex_);

@@ -16,4 +16,8 @@ void RenderDevice::drawImageRect(const Texture* texture, BlendMode blend, const 
   drawTriangles(texture, blend, corners, indices);
 }
 
+bool isValidWindowSize(int width, int height) {
+  return width > 0 && height > 0 && width <= kMaxWindowSide && height <= kMaxWindowSide;
+}
+
 }  // namespace engine

@@ -1,16 +1,18 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/actions/Action.h"
-#include "engine/app/Stage.h"
+#include "engine/actions/ActionRunner.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/render/DrawContext.h"
+#include "engine/time/TimerQueue.h"
 
 namespace engine {
 namespace {
@@ -20,12 +22,39 @@ uint64_t nextArrival() {
 }
 }  // namespace
 
+Node* Node::create(Services& services) {
+  Node* node = make<Node>();
+  node->bindServices(services);
+  return node;
+}
+
 Node::~Node() {
-  if (Stage* stage = Stage::current()) {
-    stage->actions().removeAll(this);
-    stage->timers().cancelAll(this);
+  if (Services* services = this->services()) {
+    services->actions().removeAll(this);
+    services->timers().cancelAll(this);
   }
   for (auto& child : children_) child->parent_ = nullptr;
+}
+
+// --- services --------------------------------------------------------------------------------
+
+void Node::bindServices(const ServicesHandle& handle) {
+  if (!handle || services_ == handle) return;
+  assert((!services_ || !*services_) && "a node moved to the tree of another Stage");
+  services_ = handle;
+  if (Services* services = *handle) onServicesBound(*services);
+  // Copy: binding may load files, never change the tree; the copy costs little and is safe.
+  auto snapshot = children_;
+  for (auto& child : snapshot) child->bindServices(handle);
+}
+
+Services* Node::servicesToStart(const char* what) const {
+  Services* services = this->services();
+  if (!services) {
+    logError("engine", std::string(what) + " on node '" + name_ + "', which has no stage: ignored");
+    assert(!"a node used with no stage: create it with the services, or add it to a tree first");
+  }
+  return services;
 }
 
 // --- hierarchy -------------------------------------------------------------------------------
@@ -54,6 +83,7 @@ void Node::insertChild(Node* child, int zOrder) {
   child->parent_ = this;
   children_.emplace_back(child);
   childrenSorted_ = false;
+  if (services_) child->bindServices(services_);
 }
 
 void Node::setLocalZOrder(int z) {
@@ -147,9 +177,8 @@ Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorldTransfo
 // --- actions and timers ----------------------------------------------------------------------
 
 Action* Node::runAction(Action* action) {
-  Stage* stage = Stage::current();
-  if (!stage || !action) return action;
-  stage->actions().add(this, action, stage->frame());
+  if (!action) return action;
+  if (Services* services = servicesToStart("runAction")) services->actions().add(this, action, services->frame());
   return action;
 }
 
@@ -158,34 +187,37 @@ Action* Node::runAction(Action* action, int tag) {
   return runAction(action);
 }
 
+// A node without services never started anything: it has nothing to find or stop.
 Action* Node::getActionByTag(int tag) const {
-  Stage* stage = Stage::current();
-  return stage ? stage->actions().findByTag(this, tag) : nullptr;
+  Services* services = this->services();
+  return services ? services->actions().findByTag(this, tag) : nullptr;
 }
 
 void Node::stopActionByTag(int tag) {
-  if (Stage* stage = Stage::current()) stage->actions().removeByTag(this, tag);
+  if (Services* services = this->services()) services->actions().removeByTag(this, tag);
 }
 
 void Node::stopAllActions() {
-  if (Stage* stage = Stage::current()) stage->actions().removeAll(this);
+  if (Services* services = this->services()) services->actions().removeAll(this);
 }
 
 void Node::stopAction(Action* action) {
-  if (Stage* stage = Stage::current()) stage->actions().remove(this, action);
+  if (Services* services = this->services()) services->actions().remove(this, action);
 }
 
 std::size_t Node::runningActionCount() const {
-  Stage* stage = Stage::current();
-  return stage ? stage->actions().countFor(this) : 0;
+  Services* services = this->services();
+  return services ? services->actions().countFor(this) : 0;
 }
 
-void Node::scheduleOnce(std::function<void()> fn, float delay) {
-  if (Stage* stage = Stage::current()) stage->timers().add(this, std::move(fn), delay, stage->frame());
+void Node::scheduleOnce(std::function<void()> fn, double delay) {
+  if (Services* services = servicesToStart("scheduleOnce")) {
+    services->timers().add(this, std::move(fn), delay, services->frame());
+  }
 }
 
 void Node::cancelTimers() {
-  if (Stage* stage = Stage::current()) stage->timers().cancelAll(this);
+  if (Services* services = this->services()) services->timers().cancelAll(this);
 }
 
 // --- touch -----------------------------------------------------------------------------------
@@ -198,7 +230,8 @@ void Node::addTouchListener(TouchListener* listener) {
 
 void Node::onEnter() {
   running_ = true;
-  if (const Stage* stage = Stage::current()) shownFrame_ = stage->frame();
+  // Only a tree with services is ever shown: the Stage gives its scenes theirs.
+  if (const Services* services = this->services()) shownFrame_ = services->frame();
   // Copy: onEnter of a child may add or remove siblings.
   auto snapshot = children_;
   for (auto& child : snapshot) {
@@ -264,8 +297,8 @@ nlohmann::json Node::dump() const {
   out["flipX"] = flippedX_;
   dumpFields(out);
   nlohmann::json actions = nlohmann::json::array();
-  if (Stage* stage = Stage::current()) {
-    for (const Action* a : stage->actions().actionsOf(this)) actions.push_back(a->describe());
+  if (Services* services = this->services()) {
+    for (const Action* a : services->actions().actionsOf(this)) actions.push_back(a->describe());
   }
   out["actions"] = actions;
   nlohmann::json kids = nlohmann::json::array();

@@ -1,16 +1,20 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/app/Stage.h"
-
 namespace engine {
-namespace {
-Size windowSize() {
-  Stage* stage = Stage::current();
-  return stage ? stage->windowSizeInPixels() : Size{};
-}
-}  // namespace
 
-Scene::Scene() { setContentSize(windowSize()); }
-Layer::Layer() { setContentSize(windowSize()); }
+Scene* Scene::create(Services& services) {
+  Scene* scene = make<Scene>();
+  scene->bindServices(services);
+  return scene;
+}
+
+Layer* Layer::create(Services& services) {
+  Layer* layer = make<Layer>();
+  layer->bindServices(services);
+  return layer;
+}
+
+void Scene::onServicesBound(Services& services) { setContentSize(services.windowSizeInPixels()); }
+void Layer::onServicesBound(Services& services) { setContentSize(services.windowSizeInPixels()); }
 
 }  // namespace engine

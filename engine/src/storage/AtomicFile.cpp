@@ -1,5 +1,7 @@
 #include "engine/storage/AtomicFile.h"
 
+#include "engine/core/ErrnoText.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,18 +17,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string errnoText() { return std::strerror(errno); }
-
 // The data must be on the disk before the rename makes it the file; otherwise a power cut can
 // leave a renamed but empty file.
 bool syncFile(const std::string& path, std::string& error) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    error = "cannot reopen '" + path + "': " + errnoText();
+    error = "cannot reopen '" + path + "': " + errnoText(errno);
     return false;
   }
   const bool ok = ::fsync(fd) == 0;
-  if (!ok) error = "cannot flush '" + path + "': " + errnoText();
+  if (!ok) error = "cannot flush '" + path + "': " + errnoText(errno);
   ::close(fd);
   return ok;
 }
@@ -72,7 +72,7 @@ bool replaceFile(const std::string& target, const std::function<bool(const std::
     return false;
   }
   if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-    error = "cannot rename '" + temporary + "' to '" + target + "': " + errnoText();
+    error = "cannot rename '" + temporary + "' to '" + target + "': " + errnoText(errno);
     fs::remove(temporary, ec);
     return false;
   }
@@ -83,7 +83,7 @@ bool replaceFile(const std::string& target, const std::function<bool(const std::
 bool writeWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) {
-    error = "cannot create '" + path + "': " + errnoText();
+    error = "cannot create '" + path + "': " + errnoText(errno);
     return false;
   }
   // The first failure is the cause; the flush and close after it fail as a consequence and
@@ -98,7 +98,7 @@ bool writeWholeFile(const std::string& path, std::string_view bytes, std::string
   const bool flushed = note(std::fflush(f) == 0);
   const bool closed = note(std::fclose(f) == 0);
   if (!(wrote && flushed && closed)) {
-    error = "cannot write '" + path + "': " + std::strerror(firstError);
+    error = "cannot write '" + path + "': " + errnoText(firstError);
     return false;
   }
   return true;
@@ -131,7 +131,7 @@ std::optional<std::string> writeNewFile(const std::function<std::optional<std::s
     if (::link(temporary.c_str(), name->c_str()) == 0) {
       taken = name;
     } else if (errno != EEXIST) {
-      error = "cannot name '" + temporary + "' '" + *name + "': " + errnoText();
+      error = "cannot name '" + temporary + "' '" + *name + "': " + errnoText(errno);
       break;
     }
   }

@@ -1,5 +1,7 @@
 #include "engine/storage/Settings.h"
 
+#include "engine/core/ErrnoText.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -41,7 +43,7 @@ std::optional<std::string> readWhole(const std::string& path, std::string& why) 
   }
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) {
-    why = std::strerror(errno);
+    why = errnoText(errno);
     return std::nullopt;
   }
   std::string text(static_cast<std::size_t>(kMaxFileBytes) + 1, '\0');

@@ -1,5 +1,6 @@
 #include "storage/TemporaryFiles.h"
 
+#include "engine/core/ErrnoText.h"
 #include "engine/storage/AtomicFile.h"
 
 #include <fcntl.h>
@@ -80,7 +81,7 @@ std::string reserveTemporaryFor(const std::string& target, std::string& error) {
       return path;
     }
     if (errno != EEXIST) {
-      error = "cannot create '" + path + "': " + std::strerror(errno);
+      error = "cannot create '" + path + "': " + errnoText(errno);
       return "";
     }
   }

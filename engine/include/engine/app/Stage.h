@@ -1,6 +1,7 @@
 // Stage: the engine's centre. Owns the window, the clock, the running scene and the services
-// that nodes use (textures, actions, timers, touch). One Stage exists at a time; nodes reach
-// it through Stage::current().
+// that nodes use (textures, actions, timers, sound: the Services it implements). One Stage
+// exists at a time. Nodes reach its services through their scene or what they were created
+// with; only the app layer (the game's start-up and screen switches) asks Stage::current().
 //
 // One frame: the input of the frame (touches reach their listeners as the platform delivers
 // them, between steps), then step(), always in this order: the scene switch that input asked
@@ -24,6 +25,7 @@
 #include "engine/actions/ActionRunner.h"
 #include "engine/app/Window.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Services.h"
 #include "engine/files/FileLocations.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/TextureCache.h"
@@ -60,10 +62,12 @@ struct StageOptions {
   SaveDelivery saveDelivery = SaveDelivery::NextStep;
 };
 
-class Stage {
+class Stage : public Services {
  public:
+  // One Stage at a time: while one exists a second is refused (std::logic_error), the first
+  // keeps running untouched.
   explicit Stage(StageOptions options);
-  ~Stage();
+  ~Stage() override;
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
 
@@ -77,8 +81,8 @@ class Stage {
   Window* window() const { return window_.get(); }
   // Changes when a window (and so a new device) appears. Textures made for an older device
   // are not drawable: sprites and emitters compare this to fetch theirs again by file name.
-  uint64_t deviceGeneration() const { return deviceGeneration_; }
-  Size windowSizeInPixels() const;
+  uint64_t deviceGeneration() const override { return deviceGeneration_; }
+  Size windowSizeInPixels() const override;
 
   // --- scenes ------------------------------------------------------------------------------
   // The first scene, at once; with a scene already running, the same as replaceScene.
@@ -110,7 +114,7 @@ class Stage {
   // Draws the running scene into the window and presents it.
   void render();
   const FrameClock& clock() const { return clock_; }
-  uint64_t frame() const { return clock_.frame(); }
+  uint64_t frame() const override { return clock_.frame(); }
   double seconds() const { return clock_.seconds(); }
 
   // --- application lifecycle ---------------------------------------------------------------
@@ -119,14 +123,14 @@ class Stage {
   bool inBackground() const { return background_; }
 
   // --- services ----------------------------------------------------------------------------
-  TextureCache& textures();
+  TextureCache& textures() override;
   void purgeTextureCache();
   // The window's device, or a counting one before any window exists.
-  RenderDevice& renderDevice() { return device(); }
-  ActionRunner& actions() { return actions_; }
-  TimerQueue& timers() { return timers_; }
+  RenderDevice& renderDevice() override { return device(); }
+  ActionRunner& actions() override { return actions_; }
+  TimerQueue& timers() override { return timers_; }
   TouchDispatcher& touch() { return touch_; }
-  const FileLocations& files() const { return options_.files; }
+  const FileLocations& files() const override { return options_.files; }
   FileLocations& files() { return options_.files; }
 
   // Observers for the engine's own sub-systems (audio pauses in the background, etc.).
@@ -139,25 +143,21 @@ class Stage {
   void removeLifecycleObserver(LifecycleObserver* observer);
 
   // Created on first use. The settings file is Settings::kFileName in the writable folder.
-  AudioPlayer& audio();
-  Settings& settings();
+  AudioPlayer& audio() override;
+  Settings& settings() override;
   // Particle descriptions by file name; dropped with the texture cache.
-  ParticleCache& particles();
+  ParticleCache& particles() override;
   // Writes pictures on a worker thread; its completions run at the start of step().
-  PictureSaver& pictureSaver();
+  PictureSaver& pictureSaver() override;
   // Waits for every picture asked for so far and runs their completions now. For tests and
   // tools at a frame boundary, and for a program about to stop (a Stage going away finishes
   // its writes but calls no completion).
   void finishPendingSaves();
 
-  // Engine nodes that simulate every frame (particle emitters). Like actions, an updater first
-  // runs on the frame after the one it was added on, and only while the loop runs.
-  struct FrameUpdater {
-    virtual ~FrameUpdater() = default;
-    virtual void onFrame(double dt) = 0;
-  };
-  void addFrameUpdater(FrameUpdater* updater);
-  void removeFrameUpdater(FrameUpdater* updater);
+  // Engine nodes that simulate every frame (particle emitters, engine::FrameUpdater).
+  using FrameUpdater = engine::FrameUpdater;
+  void addFrameUpdater(FrameUpdater* updater) override;
+  void removeFrameUpdater(FrameUpdater* updater) override;
   std::size_t frameUpdaterCount() const;
 
  private:

@@ -39,9 +39,8 @@ using WindowFactory = std::function<std::unique_ptr<Window>(const WindowRequest&
 std::unique_ptr<Window> createNullWindow(const WindowRequest& request);
 std::unique_ptr<Window> createOffscreenWindow(const WindowRequest& request);
 std::unique_ptr<Window> createScreenWindow(const WindowRequest& request);
-
-// Largest window size accepted; anything above (or at or below zero) is refused.
-inline constexpr int kMaxWindowSide = 16384;
-bool isValidWindowSize(int width, int height);
+// A screen window whose drawable the host sizes (a web page's canvas): the picture keeps the
+// asked size, scaled and letterboxed into the drawable.
+std::unique_ptr<Window> createCanvasWindow(const WindowRequest& request);
 
 }  // namespace engine

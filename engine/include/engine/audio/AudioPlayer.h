@@ -15,6 +15,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/files/FileLocations.h"
+#include "engine/time/FrameClock.h"
 
 namespace engine {
 
@@ -70,7 +71,8 @@ class AudioPlayer {
   // Older requests are dropped beyond this, so a long session does not grow the log forever.
   static constexpr std::size_t kRequestLogLimit = 4096;
 
-  AudioPlayer(const FileLocations& files, std::unique_ptr<AudioOutput> output);
+  // Requests are stamped with `clock`'s frame when given (the Stage's clock).
+  AudioPlayer(const FileLocations& files, std::unique_ptr<AudioOutput> output, const FrameClock* clock = nullptr);
   ~AudioPlayer();
   AudioPlayer(const AudioPlayer&) = delete;
   AudioPlayer& operator=(const AudioPlayer&) = delete;
@@ -107,6 +109,7 @@ class AudioPlayer {
 
   const FileLocations& files_;
   std::unique_ptr<AudioOutput> output_;
+  const FrameClock* clock_;
   std::deque<AudioRequest> requests_;
   MusicState musicState_ = MusicState::Stopped;
   bool suspended_ = false;

@@ -12,6 +12,8 @@ enum class LogLevel { Debug, Info, Warning, Error };
 
 using LogSink = std::function<void(LogLevel, std::string_view tag, std::string_view message)>;
 
+// Safe from any thread. A sink is called under a lock, one line at a time; setLogSink waits
+// for a line being written, so after it returns the old sink is not called again.
 // Replaces where lines go (nullptr restores stderr). Returns the previous sink.
 LogSink setLogSink(LogSink sink);
 // Lines below this level are dropped. Default: Info (Debug with MAKEOVER_LOG_DEBUG=1).

@@ -4,6 +4,7 @@
 // look at an object hold a WeakPtr (core/WeakPtr.h).
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <utility>
 
@@ -27,6 +28,8 @@ class Ref {
 
   void addRef() { ++refs_; }
   void releaseRef() {
+    // Released more often than retained: a programmer's error that would free it twice.
+    assert(refs_ > 0 && "a reference released that was never taken");
     if (--refs_ == 0) {
       // Weak handles see the object as gone from the start of its destructor.
       markDestroyed();

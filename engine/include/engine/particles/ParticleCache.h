@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Services.h"
 #include "engine/particles/ParticleDescription.h"
 #include "engine/render/RenderDevice.h"
 
@@ -36,17 +37,19 @@ class ParticleDefinition : public Ref {
 
 class ParticleCache {
  public:
-  // Reads through the current Stage's asset folder, texture cache and render device.
+  // Reads through the services' asset folder, texture cache and render device.
+  explicit ParticleCache(Services& services) : services_(services) {}
   Ptr<ParticleDefinition> get(const std::string& file);
   void purge() { definitions_.clear(); }
   std::size_t size() const { return definitions_.size(); }
 
  private:
+  Services& services_;
   std::unordered_map<std::string, Ptr<ParticleDefinition>> definitions_;
   std::set<std::pair<int, int>> inexactBlendsTold_;  // survives purges: once per run is enough
 };
 
 // Reads `file` now, bypassing any cache. Never null: an unusable file emits nothing.
-Ptr<ParticleDefinition> loadParticleDefinition(const std::string& file);
+Ptr<ParticleDefinition> loadParticleDefinition(const std::string& file, Services& services);
 
 }  // namespace engine

@@ -8,17 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Stage.h"
+#include "engine/core/Services.h"
 #include "engine/particles/ParticleCache.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-class ParticleEmitter : public Node, public Stage::FrameUpdater {
+class ParticleEmitter : public Node, public FrameUpdater {
  public:
-  // A missing or unusable file gives an emitter that shows nothing (and one log line).
+  // A missing or unusable file gives an emitter that shows nothing (and one log line). Made
+  // without services, the emitter reads its file when it joins a tree that has them.
   static ParticleEmitter* create(const std::string& file);
+  static ParticleEmitter* create(Services& services, const std::string& file);
   static ParticleEmitter* createWithDefinition(ParticleDefinition* definition);
   explicit ParticleEmitter(Ptr<ParticleDefinition> definition);
   ~ParticleEmitter() override;
@@ -63,6 +65,7 @@ class ParticleEmitter : public Node, public Stage::FrameUpdater {
  protected:
   void draw(DrawContext& context, const Affine& world, uint8_t opacity) override;
   void dumpFields(nlohmann::json& out) const override;
+  void onServicesBound(Services& services) override;
 
  private:
   struct Particle {
@@ -81,10 +84,14 @@ class ParticleEmitter : public Node, public Stage::FrameUpdater {
   void advanceEmissionClock(double dt);
   void idleWhileHidden(double dt);
   // A definition read before the window has a texture of the counting device: read it again.
-  void refreshForDevice(Stage& stage);
+  void refreshForDevice(Services& services);
+  // Sizes the pool for `definition` (an empty one when null) and starts emitting afresh.
+  void adopt(Ptr<ParticleDefinition> definition);
   float random();  // uniform in [-1, 1]
 
   Ptr<ParticleDefinition> definition_;
+  std::string pendingFile_;  // read once services come, when definitionPending_
+  bool definitionPending_ = false;
   std::vector<Particle> pool_;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Services.h"
 #include "engine/render/Color.h"
 #include "engine/render/RenderDevice.h"
 
@@ -23,9 +24,10 @@ class Node;
 
 class CaptureTexture : public Ref {
  public:
-  // Null (and one log line) when the size is not positive or too large.
-  static CaptureTexture* create(int width, int height);
-  CaptureTexture(int width, int height);
+  // Draws with, and saves through, `services` (the Stage's). Null (and one log line) when the
+  // size is not positive or too large.
+  static CaptureTexture* create(Services& services, int width, int height);
+  CaptureTexture(Services& services, int width, int height);
   ~CaptureTexture() override;
 
   int width() const { return width_; }
@@ -44,7 +46,8 @@ class CaptureTexture : public Ref {
   // `done(ok, fullPath)` runs exactly once, on the main thread at the start of a later step
   // (never inside this call): ok only once the whole file is in place. When it runs is set by
   // StageOptions::saveDelivery; Stage::finishPendingSaves() runs it at once. The capture may
-  // be released right after this call: the save owns its pixels.
+  // be released right after this call: the save owns its pixels. With its Stage gone there is
+  // no later step: `done(false, name)` then runs at once (and one line says why).
   void saveToFileAsync(const std::string& name, std::function<void(bool ok, const std::string& fullPath)> done);
   // The same, finished before it returns: `done(fullPath)` only after a successful save.
   // Returns whether it was saved.
@@ -58,8 +61,10 @@ class CaptureTexture : public Ref {
   // The pixels as drawn (colours premultiplied by alpha), for a save to straighten later.
   bool readDrawnPixels(Image& out);
   // The full path for `name`, or nothing with `error` filled.
-  static std::optional<std::string> savePath(const std::string& name, std::string& error);
+  std::optional<std::string> savePath(const std::string& name, std::string& error) const;
+  RenderDevice* device() const;
 
+  ServicesHandle services_;
   int width_;
   int height_;
   Ptr<Texture> target_;

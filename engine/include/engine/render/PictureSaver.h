@@ -1,6 +1,8 @@
 // PictureSaver: writes pictures as PNG files on a worker thread of its own, so encoding a
 // window-sized picture (a third of a second on a phone) never holds up a frame. Needs only the
-// standard library's threads; the Stage owns one and drives it from its frame loop.
+// standard library's threads and zlib (no SDL on the worker); the Stage owns one and drives it
+// from its frame loop. Where no thread can be had (a page with no cross-origin isolation), the
+// same work is done in slices of rows, one slice each time the frame loop delivers.
 //
 // Each save owns its pixels from the moment it is asked for. The file is replaced atomically
 // (a temporary file of its own beside it, flushed, renamed over it): whenever the program
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -23,13 +26,26 @@
 
 namespace engine {
 
+class PngEncoding;
+
+enum class PictureWriting { OnWorkerThread, InSlices };
+
+#ifdef __EMSCRIPTEN__
+inline constexpr PictureWriting kPlatformPictureWriting = PictureWriting::InSlices;
+#else
+inline constexpr PictureWriting kPlatformPictureWriting = PictureWriting::OnWorkerThread;
+#endif
+
 class PictureSaver {
  public:
   using Done = std::function<void(bool ok, const std::string& fullPath)>;
   // Saves waiting beyond this are refused: a burst of taps must not pile up pictures in memory.
   static constexpr std::size_t kMaxWaiting = 4;
+  // Rows encoded per delivery when writing in slices: a 640 x 1136 picture takes about 18
+  // frames, none of them much longer than a frame without a picture.
+  static constexpr int kRowsPerSlice = 64;
 
-  PictureSaver() = default;
+  explicit PictureSaver(PictureWriting writing = kPlatformPictureWriting);
   // Finishes the write in progress and those waiting (no file is left half-done); calls no
   // completion, since whoever asked is being torn down too.
   ~PictureSaver();
@@ -43,7 +59,8 @@ class PictureSaver {
   void refuse(const std::string& path, const std::string& why, Done done);
 
   // Runs the completions of the saves that have finished; with `waitForAll`, first waits for
-  // every save asked for so far. Each failure logs one error line naming the file and why.
+  // every save asked for so far. Writing in slices, it first does one slice (all of them with
+  // `waitForAll`). Each failure logs one error line naming the file and why.
   void deliver(bool waitForAll);
   // Saves asked for whose completion has not run yet.
   std::size_t pending() const;
@@ -70,6 +87,11 @@ class PictureSaver {
   };
   void enqueue(Job job, Done done);
   void work();
+  // Writing in slices: one slice of the job at the front, or every job left with `all`.
+  void writeSlices(bool all);
+  // Writing in slices: whether the job at the front is written (or failed) after one slice.
+  bool advanceFrontJob();
+  void finishJob(Job& job, Result result);
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;      // the worker: a job arrived or it is time to stop
@@ -84,6 +106,8 @@ class PictureSaver {
   // safe to touch from the worker.
   std::unordered_map<uint64_t, Done> completions_;
   uint64_t nextId_ = 1;
+  PictureWriting writing_;
+  std::unique_ptr<PngEncoding> slicing_;  // the front job's encoding, when writing in slices
 };
 
 // Alpha blending onto a transparent picture leaves colours multiplied by their coverage; a PNG

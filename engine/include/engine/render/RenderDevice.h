@@ -92,4 +92,8 @@ class RenderDevice {
   BatchBuffers batch_;
 };
 
+// Largest window (or picture) size accepted; anything above (or at or below zero) is refused.
+inline constexpr int kMaxWindowSide = 16384;
+bool isValidWindowSize(int width, int height);
+
 }  // namespace engine

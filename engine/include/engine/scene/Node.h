@@ -1,6 +1,7 @@
 // Node: the scene graph's element. Holds a local transform (position, scale, rotation in
 // clockwise degrees, anchor), visibility, opacity, z-order, tag and name, owns its children,
-// and is the target of actions, one-shot timers and touch listeners.
+// and is the target of actions, one-shot timers and touch listeners. It reaches the engine's
+// services (Services) through the tree it joins, or through those it was created with.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Services.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Affine.h"
 #include "engine/math/Rect.h"
@@ -25,8 +27,18 @@ class DrawContext;
 class Node : public Ref {
  public:
   static Node* create() { return make<Node>(); }
+  static Node* create(Services& services);
   Node() = default;
   ~Node() override;
+
+  // --- services ----------------------------------------------------------------------------
+  // Those of the tree this node joined (its scene's) or those it was created with; null while
+  // it has none, and once its Stage is gone.
+  Services* services() const { return services_ ? *services_ : nullptr; }
+  // Gives this node and its subtree `handle`'s services; a child added later takes its
+  // parent's. A node keeps the services it first had (one Stage at a time).
+  void bindServices(const ServicesHandle& handle);
+  void bindServices(Services& services) { bindServices(services.handle()); }
 
   // --- hierarchy ---------------------------------------------------------------------------
   void addChild(Node* child);
@@ -95,12 +107,17 @@ class Node : public Ref {
   void stopActionByTag(int tag);
   std::size_t runningActionCount() const;
   // Calls `fn` once, `delay` seconds of running time from now. Never after the node is gone.
-  void scheduleOnce(std::function<void()> fn, float delay);
+  // The delay counts whole frames as a DelayTime of the same seconds does (FrameClock::framesFor).
+  void scheduleOnce(std::function<void()> fn, double delay);
+  // A float's binary tail (0.1f is 0.100000001) would read as a frame later: seconds are doubles.
+  void scheduleOnce(std::function<void()> fn, float delay) = delete;
   template <class T>
-  void scheduleOnce(void (T::*member)(), float delay) {
+  void scheduleOnce(void (T::*member)(), double delay) {
     T* self = static_cast<T*>(this);
     scheduleOnce([self, member] { (self->*member)(); }, delay);
   }
+  template <class T>
+  void scheduleOnce(void (T::*member)(), float delay) = delete;
   void cancelTimers();
 
   // --- touch -------------------------------------------------------------------------------
@@ -128,6 +145,12 @@ class Node : public Ref {
  protected:
   virtual void draw(DrawContext& context, const Affine& world, uint8_t opacity);
   virtual void dumpFields(nlohmann::json& out) const;
+  // Once, when the node first has services: what needs them (an image, a particle file, the
+  // window's size) is fetched now.
+  virtual void onServicesBound(Services& /*services*/) {}
+  // The services for starting something (an action, a timer). With none, a programmer's
+  // error: a debug build stops here, a release build logs it and starts nothing.
+  Services* servicesToStart(const char* what) const;
 
  private:
   void insertChild(Node* child, int zOrder);
@@ -136,6 +159,7 @@ class Node : public Ref {
 
   std::vector<Ptr<Node>> children_;
   std::vector<Ptr<TouchListener>> listeners_;
+  ServicesHandle services_;
   Node* parent_ = nullptr;
   std::string name_;
   Vec2 position_;

@@ -1,4 +1,5 @@
-// Sprite: a textured quad, anchored at its centre, sized to its image.
+// Sprite: a textured quad, anchored at its centre, sized to its image. A sprite made without
+// services takes its image (and its size) when it joins a tree that has them.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +10,11 @@
 
 namespace engine {
 
-class Stage;
-
 class Sprite : public Node {
  public:
   // A missing or undecodable file gives the stand-in texture (and one log line).
   static Sprite* create(const std::string& file);
+  static Sprite* create(Services& services, const std::string& file);
   static Sprite* createWithTexture(Texture* texture);
   Sprite() = default;
 
@@ -30,14 +30,17 @@ class Sprite : public Node {
  protected:
   void draw(DrawContext& context, const Affine& world, uint8_t opacity) override;
   void dumpFields(nlohmann::json& out) const override;
+  void onServicesBound(Services& services) override;
 
  private:
+  void load(Services& services);
   // A texture of an older device (made before the window) is fetched again by its file name.
-  void refreshForDevice(Stage& stage);
+  void refreshForDevice(Services& services);
 
   Ptr<Texture> texture_;
   uint64_t deviceGeneration_ = 0;
   std::string file_;
+  bool loadPending_ = false;  // file_ waits for services
   BlendMode blend_ = BlendMode::Alpha;
 };
 

@@ -14,6 +14,8 @@ class Node;
 class TimerQueue {
  public:
   void add(Node* target, std::function<void()> fn, double delay, uint64_t frame);
+  // Seconds only as a double: a float's binary tail would read as a later frame.
+  void add(Node* target, std::function<void()> fn, float delay, uint64_t frame) = delete;
   void cancelAll(const Node* target);
   std::size_t countFor(const Node* target) const;
   std::size_t size() const;

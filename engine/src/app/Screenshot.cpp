@@ -1,6 +1,6 @@
-#include "engine/render/Screenshot.h"
+#include "engine/app/Screenshot.h"
 
-#include "backend/PngEncoder.h"
+#include "render/PngEncoder.h"
 #include "engine/app/Stage.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"

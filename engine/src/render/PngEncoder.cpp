@@ -1,4 +1,4 @@
-#include "backend/PngEncoder.h"
+#include "render/PngEncoder.h"
 
 #include <zlib.h>
 
@@ -64,51 +64,92 @@ bool pump(z_stream& z, std::string& out, int flush) {
   }
 }
 
-bool deflateRows(const Image& image, std::string& compressed, std::string& error) {
-  z_stream z{};
-  if (deflateInit2(&z, kDeflateLevel, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) {
-    error = "cannot start the compressor";
-    return false;
-  }
-  const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
-  std::vector<uint8_t> filtered(rowBytes + 1);
-  compressed.resize(deflateBound(&z, static_cast<uLong>((rowBytes + 1) * static_cast<std::size_t>(image.height))));
-  z.next_out = reinterpret_cast<Bytef*>(compressed.data());
-  z.avail_out = static_cast<uInt>(compressed.size());
-  bool ok = true;
-  for (int y = 0; y < image.height && ok; ++y) {
-    const uint8_t* row = image.rgba.data() + rowBytes * static_cast<std::size_t>(y);
-    paethFilter(row, y > 0 ? row - rowBytes : nullptr, rowBytes, filtered.data());
-    z.next_in = filtered.data();
-    z.avail_in = static_cast<uInt>(filtered.size());
-    ok = pump(z, compressed, y + 1 == image.height ? Z_FINISH : Z_NO_FLUSH);
-  }
-  compressed.resize(z.total_out);
-  deflateEnd(&z);
-  if (!ok) error = "cannot compress the picture";
-  return ok;
+bool hasPixels(const Image& image) {
+  return image.width > 0 && image.height > 0 &&
+         image.rgba.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
 }
 
 }  // namespace
 
 bool encodePng(const Image& image, std::string& bytes, std::string& error) {
-  if (image.width <= 0 || image.height <= 0 ||
-      image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
+  PngEncoding encoding;
+  if (!encoding.start(image, error) || !encoding.encodeRows(image.height, error)) return false;
+  bytes = encoding.takePng();
+  return true;
+}
+
+PngEncoding::PngEncoding() = default;
+
+PngEncoding::~PngEncoding() { stop(); }
+
+void PngEncoding::stop() {
+  if (stream_) deflateEnd(stream_.get());
+  stream_.reset();
+  image_ = nullptr;
+  nextRow_ = 0;
+}
+
+bool PngEncoding::start(const Image& image, std::string& error) {
+  stop();
+  if (!hasPixels(image)) {
     error = "no pixels to save";
     return false;
   }
-  std::string compressed;
-  if (!deflateRows(image, compressed, error)) return false;
+  stream_ = std::make_unique<z_stream>();
+  if (deflateInit2(stream_.get(), kDeflateLevel, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) {
+    stream_.reset();
+    error = "cannot start the compressor";
+    return false;
+  }
+  image_ = &image;
+  const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+  filtered_.assign(rowBytes + 1, '\0');
+  compressed_.resize(
+      deflateBound(stream_.get(), static_cast<uLong>((rowBytes + 1) * static_cast<std::size_t>(image.height))));
+  stream_->next_out = reinterpret_cast<Bytef*>(compressed_.data());
+  stream_->avail_out = static_cast<uInt>(compressed_.size());
+  return true;
+}
+
+bool PngEncoding::encodeRows(int rows, std::string& error) {
+  if (!stream_) {
+    error = "no picture is being encoded";
+    return false;
+  }
+  const Image& image = *image_;
+  const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+  auto* filtered = reinterpret_cast<uint8_t*>(filtered_.data());
+  for (int done = 0; done < rows && nextRow_ < image.height; ++done, ++nextRow_) {
+    const uint8_t* row = image.rgba.data() + rowBytes * static_cast<std::size_t>(nextRow_);
+    paethFilter(row, nextRow_ > 0 ? row - rowBytes : nullptr, rowBytes, filtered);
+    stream_->next_in = filtered;
+    stream_->avail_in = static_cast<uInt>(filtered_.size());
+    if (!pump(*stream_, compressed_, nextRow_ + 1 == image.height ? Z_FINISH : Z_NO_FLUSH)) {
+      stop();
+      error = "cannot compress the picture";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool PngEncoding::finished() const { return stream_ && image_ && nextRow_ >= image_->height; }
+
+std::string PngEncoding::takePng() {
+  if (!finished()) return {};
+  compressed_.resize(stream_->total_out);
   std::string header;
-  putBigEndian(header, static_cast<uint32_t>(image.width));
-  putBigEndian(header, static_cast<uint32_t>(image.height));
+  putBigEndian(header, static_cast<uint32_t>(image_->width));
+  putBigEndian(header, static_cast<uint32_t>(image_->height));
   header += std::string{8, 6, 0, 0, 0};  // 8 bits a channel, RGBA, deflate, adaptive filters, not interlaced
   static constexpr std::array<char, 8> kSignature = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
-  bytes.assign(kSignature.begin(), kSignature.end());
+  std::string bytes(kSignature.begin(), kSignature.end());
   putChunk(bytes, "IHDR", header);
-  putChunk(bytes, "IDAT", compressed);
+  putChunk(bytes, "IDAT", compressed_);
   putChunk(bytes, "IEND", {});
-  return true;
+  stop();
+  compressed_.clear();
+  return bytes;
 }
 
 }  // namespace engine
