@@ -128,7 +128,8 @@ ScriptParse parseScript(const std::string& text, const std::string& fileName) {
     }
     if (!problem.empty()) {
       result.commands.clear();
-      result.error = fileName + ":" + std::to_string(number) + ": " + problem;
+      result.error = fileName;
+      result.error.append(":").append(std::to_string(number)).append(": ").append(problem);
       return result;
     }
     result.commands.push_back(command);

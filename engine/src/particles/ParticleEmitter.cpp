@@ -31,7 +31,8 @@ uint64_t splitmix(uint64_t& state) {
 
 float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-uint8_t toByte(float v) { return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f); }
+// The clamp keeps the value at or above 0, where adding a half and truncating rounds exactly.
+uint8_t toByte(float v) { return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f); }  // NOLINT(bugprone-incorrect-roundings)
 
 }  // namespace
 

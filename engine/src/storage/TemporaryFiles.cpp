@@ -74,7 +74,7 @@ bool isOlderThan(const fs::path& file, std::chrono::minutes age) {
 std::string reserveTemporaryFor(const std::string& target, std::string& error) {
   const fs::path folder = fs::path(target).parent_path();
   for (int attempt = 0; attempt < kReserveAttempts; ++attempt) {
-    const std::string path = (folder / uniqueName(target)).string();
+    std::string path = (folder / uniqueName(target)).string();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       ::close(fd);

@@ -1,6 +1,7 @@
 #include "engine/time/FrameClock.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace engine {
@@ -10,20 +11,25 @@ constexpr double kShortest = 1e-6;
 // Above this the frame count does not fit (kNever frames is about 5e14 years).
 constexpr double kLongest = 1e16;
 
-// The shortest decimal digits that read back as `seconds` (to_chars' round trip), split at
-// the point: "4.15" for the double nearest 4.15, whatever its binary tail.
+// The shortest decimal digits that read back as `seconds` (a round trip), split at the point:
+// "4.15" for the double nearest 4.15, whatever its binary tail. Printed with ever more digits
+// rather than by std::to_chars, which the web build's standard library lacks for doubles.
 struct DecimalSeconds {
   uint64_t whole = 0;
   std::string fraction;  // digits after the point, most significant first
 };
 
 DecimalSeconds decimalOf(double seconds) {
-  char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, seconds, std::chars_format::fixed);
+  char text[64] = "0";
+  for (int digits = 0; digits <= 24; ++digits) {
+    std::snprintf(text, sizeof text, "%.*f", digits, seconds);
+    if (std::strtod(text, nullptr) == seconds) break;
+  }
   DecimalSeconds out;
   const char* p = text;
-  for (; p < result.ptr && *p != '.'; ++p) out.whole = out.whole * 10 + static_cast<uint64_t>(*p - '0');
-  if (p < result.ptr) out.fraction.assign(p + 1, static_cast<const char*>(result.ptr));
+  // The point is whatever is not a digit (a locale may print a comma).
+  for (; *p >= '0' && *p <= '9'; ++p) out.whole = out.whole * 10 + static_cast<uint64_t>(*p - '0');
+  if (*p != '\0') out.fraction.assign(p + 1);
   return out;
 }
 
@@ -31,8 +37,8 @@ DecimalSeconds decimalOf(double seconds) {
 uint64_t framesOfFraction(const std::string& fraction) {
   uint64_t carry = 0;
   bool remainder = false;
-  for (auto it = fraction.rbegin(); it != fraction.rend(); ++it) {
-    const uint64_t product = static_cast<uint64_t>(*it - '0') * FrameClock::kFramesPerSecond + carry;
+  for (std::size_t i = fraction.size(); i-- > 0;) {
+    const uint64_t product = static_cast<uint64_t>(fraction[i] - '0') * FrameClock::kFramesPerSecond + carry;
     remainder = remainder || product % 10 != 0;
     carry = product / 10;
   }
