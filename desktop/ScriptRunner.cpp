@@ -29,7 +29,10 @@ bool ScriptRunner::run(const ScriptCommand& c) {
     case ScriptOp::Move:
     case ScriptOp::Up:
     case ScriptOp::Cancel: touch(c); break;
-    case ScriptOp::Background: stage_.enterBackground(); break;
+    case ScriptOp::Background:
+      stage_.enterBackground();
+      fingers_ = {};
+      break;
     case ScriptOp::Foreground: stage_.enterForeground(); break;
     case ScriptOp::Shot:
     case ScriptOp::Dump: {
@@ -50,6 +53,13 @@ bool ScriptRunner::run(const ScriptCommand& c) {
 
 void ScriptRunner::touch(const ScriptCommand& c) {
   std::optional<engine::Vec2>& last = fingers_[static_cast<std::size_t>(c.finger)];
+  // A phone delivers no touch to an app that is not on the screen; the system took the held
+  // fingers away when it left.
+  if (stage_.inBackground()) {
+    engine::logDebug("player", "touch in the background not delivered");
+    last.reset();
+    return;
+  }
   auto& touches = stage_.touch();
   switch (c.op) {
     case ScriptOp::Down:

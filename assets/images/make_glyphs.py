@@ -12,7 +12,7 @@ import cairo
 
 FONT = "Comfortaa"
 SIZE = 100.0
-WORDS = ["Marigold", "Bride", "PLAY", "MORE", "GAMES", "Spa", "Makeover"]
+WORDS = ["Marigold", "Bride", "PLAY", "MORE", "GAMES", "Spa", "Makeover", "GROWN-UPS", "HOLD 3 SECONDS"]
 
 
 def word_path(text):

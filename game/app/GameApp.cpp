@@ -2,6 +2,7 @@
 
 #include "app/ArrivalImages.h"
 #include "app/MakeupGlobals.h"
+#include "app/WornOutfit.h"
 #include "engine/app/Stage.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
@@ -18,6 +19,7 @@ bool GameApp::finishLaunching() {
     engine::logError("main", "no window could be created; the game runs without a picture");
   }
   setMakeupGlobalsToLaunchValues();
+  setWornOutfitToLaunchValues();
   stage->setStatsVisible(false);
   stage->setFrameInterval(1.0 / 60.0);
   stage->runScene(LoadingScreen::createScene());

@@ -3,6 +3,7 @@
 #include "dressup/DressUP.h"
 
 #include "app/SceneManager.h"
+#include "app/WornOutfit.h"
 #include "frame/Blink.h"
 #include "platform/InterfaceJNI.h"
 
@@ -37,11 +38,48 @@ engine::Scene* DressUP::createScene() {
 bool DressUP::setUp() {
   if (!setUpFrame()) return false;
   buildCatalogue<DressUP>(*this, spriteRows(), categories());
+  wearKeptOutfit();
   restartBlink(*face, kDressUPBlink);
   // She starts in saree 10 with the saree thumbnails popping in.
   strip_.chooseCategory(1);
   InterfaceJNI::BannerShow_Header();
   startTwinkles();
   InterfaceJNI::IntertialCall();
+  refreshMarks();
   return true;
+}
+
+int DressUP::wornItem(int number) const {
+  WornOutfit& outfit = wornOutfit();
+  if (number == 1 || number == 2) return outfit.dressCategory == number ? outfit.dressItem : 0;
+  if (number == 3) return outfit.hairItem;
+  const int* jewel = outfit.jewel(number);
+  return jewel ? *jewel : 0;
+}
+
+// Shown at once, without bursts or praise: she comes back wearing what she chose.
+void DressUP::wearKeptOutfit() {
+  const WornOutfit& outfit = wornOutfit();
+  const std::string dress = wornImage(outfit.dressCategory, outfit.dressItem);
+  if (!dress.empty()) {
+    body->setTexture(dress);
+    latkanLayer->setPosition(place(Place::Figure, tasselPlace(outfit.dressCategory, outfit.dressItem)));
+  }
+  const std::string hair = wornImage(3, outfit.hairItem);
+  if (!hair.empty()) hairLayer->setTexture(hair);
+  for (const DressCategory& c : categories()) {
+    const int* item = wornOutfit().jewel(c.number);
+    engine::Sprite* layer = c.worn.of(*this);
+    if (!item || *item == 0 || !layer) continue;
+    layer->setTexture(wornImage(c.number, *item));
+    layer->setVisible(true);
+  }
+}
+
+void DressUP::dumpStationFields(nlohmann::json& station) const {
+  const WornOutfit& outfit = wornOutfit();
+  station["dressCategory"] = outfit.dressCategory;
+  station["dressItem"] = outfit.dressItem;
+  station["hairItem"] = outfit.hairItem;
+  station["jewels"] = outfit.jewels;
 }

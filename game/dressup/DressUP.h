@@ -7,6 +7,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "dressup/DressUPCatalogue.h"
 #include "engine/render/CaptureTexture.h"
@@ -30,7 +32,11 @@ class DressUP : public CatalogueStation {
   bool setUp() override;
   void TouchOnSprite() override;
   void putOn(int category, int item, int lock) override;
+  int wornItem(int category) const override;
   void categoryChosen(int category) override;
+  // The outfit she wears: "dressCategory", "dressItem", "hairItem" and "jewels" (items of
+  // categories 4 to 9, 0 for none).
+  void dumpStationFields(nlohmann::json& station) const override;
 
  private:
   static const CatalogueLayout& layout();
@@ -46,9 +52,17 @@ class DressUP : public CatalogueStation {
   void wearJewellery(const dressup::DressCategory& category, int item);
   void hopIcon(const dressup::DressCategory& category, int lock);
   engine::Action* wearAndPraise(const dressup::DressCategory& category, int item, bool showLayer);
+  void wearKeptOutfit();
   // snapshot
+  struct PictureMoment {
+    std::string eyes;                   // the blink's image to put back
+    std::vector<engine::Node*> hidden;  // what the picture leaves out and shows again
+  };
   void hideControls();
   void showControls();
+  PictureMoment composeForPicture();
+  void endPictureMoment(const PictureMoment& moment);
+  void showPictureSaved();
 
   engine::Sprite* face = nullptr;
   engine::Sprite* hairLayer = nullptr;

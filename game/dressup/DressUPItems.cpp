@@ -1,5 +1,6 @@
 // Putting an item on: a dress (three bursts down her figure) or a hair style (one burst), the
 // new image with its praise, and the category icon's hop, which gives touch back.
+#include "app/WornOutfit.h"
 #include "dressup/DressUP.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/FrameAnimation.h"
@@ -42,6 +43,8 @@ engine::Action* DressUP::wearAndPraise(const DressCategory& category, int item, 
 }
 
 void DressUP::wearDress(const DressCategory& category, int item) {
+  wornOutfit().dressCategory = category.number;
+  wornOutfit().dressItem = item;
   // The tassel hangs at this dress's waist whether or not she wears one now.
   latkanLayer->setPosition(place(Place::Figure, tasselPlace(category.number, item)));
   const engine::Vec2 middle = body->position();
@@ -57,6 +60,7 @@ void DressUP::wearDress(const DressCategory& category, int item) {
 }
 
 void DressUP::wearHair(const DressCategory& category, int item) {
+  wornOutfit().hairItem = item;
   ScreenLayer* self = this;
   hairLayer->runAction(engine::Sequence::create({
       engine::CallFunc::create(self, &ScreenLayer::CallPartical, hairLayer->position(), kBurst),

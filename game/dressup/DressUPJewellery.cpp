@@ -1,6 +1,7 @@
 // Jewellery flies: a copy grows out of the tapped thumbnail and flies onto her in 0.5 s, then
 // the worn layer takes the piece with a burst and its praise. The remove button, shown while
 // a jewellery category is chosen, takes the shown category's piece off.
+#include "app/WornOutfit.h"
 #include "dressup/DressUP.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -19,6 +20,8 @@ void DressUP::wearJewellery(const DressCategory& category, int item) {
   engine::Sprite* worn = category.worn.of(*this);
   const engine::Sprite* slot = thumbSlot(selectedSlot);
   if (!flyer || !worn || !slot) return;
+  // Kept from the tap: leaving mid-flight still finds it on her when she comes back.
+  if (int* kept = wornOutfit().jewel(category.number)) *kept = item;
   // Where it lands and how big it is are read now: the flight goes where she is at the tap.
   const engine::Vec2 landing = worn->position();
   const float wornScale = worn->scale();
@@ -51,5 +54,7 @@ void DressUP::removeJewellery(int /*unused*/) {
   const DressCategory* shown = category(currentCategory());
   if (shown && shown->wear.treatment == Treatment::Jewellery && onShownPage(shown->number)) {
     if (engine::Sprite* worn = shown->worn.of(*this)) worn->setVisible(false);
+    if (int* kept = wornOutfit().jewel(shown->number)) *kept = 0;
   }
+  refreshMarks();
 }

@@ -40,7 +40,9 @@ std::span<const SpriteRow<DressUP>> DressUP::spriteRows() {
       {.field = &M::sidePanel, .look = {.name = "sidePanel", .image = "Mackup_SidePanel.png", .place = Place::Panel, .at = {561, 700}}},
       // The strip's eleven slots (the eleventh never shows), then its arrows.
       {.part = &M::addThumbSlots},
-      {.field = &M::removeButton, .look = {.name = "removeButton", .image = "UnSelected_Icon.png", .at = {581, 967}, .hidden = true}},
+      // Placed as the side panel is, so the gap between them grows with the panel on a large
+      // window instead of closing (on 640 x 1136 it stands at (581, 967) as before).
+      {.field = &M::removeButton, .look = {.name = "removeButton", .image = "UnSelected_Icon.png", .place = Place::Panel, .at = {581, 1097}, .hidden = true}},
       {.part = &M::addThumbArrows},
 
       // Created once and reused by every flight.

@@ -1,6 +1,13 @@
 #include "frame/CatalogueStation.h"
 
+#include <algorithm>
+
 #include "frame/AssetNames.h"
+
+namespace {
+// The ring stands a little outside what it marks.
+constexpr float kMarkReach = 1.15F;
+}  // namespace
 
 PagedRow::Item CatalogueStation::pageItem(int page, engine::Sprite* sprite, engine::Vec2 rest) const {
   const Placement rules = placement();
@@ -43,6 +50,7 @@ void CatalogueStation::SelectIcon_SidePanel() {
   // A category off the shown page cannot be worn, and the wardrobe's 11th slot is no item.
   if (!onShownPage(category) || selectedSlot < kFirstItem || selectedSlot > kLastItem) return;
   putOn(category, selectedSlot, lock);
+  refreshMarks();
 }
 
 bool CatalogueStation::touchThumbSlots(engine::Vec2 point) {
@@ -56,9 +64,55 @@ bool CatalogueStation::touchThumbSlots(engine::Vec2 point) {
 void CatalogueStation::chooseCategory(int number) {
   categoryChosen(number);
   strip_.chooseCategory(number);
+  refreshMarks();
 }
 
 void CatalogueStation::turnPage(int delta) {
   const bool tappedNext = layout_.turnResets == TurnResets::TappedArrow && delta > 0;
   categoryRow_.turn(delta, tappedNext ? categoryNextButton : categoryPrevButton);
+  refreshMarks();
+}
+
+void CatalogueStation::refreshMarks() {
+  const int category = currentCategory();
+  engine::Sprite* button = nullptr;
+  for (const Shelf& shelf : shelves_) {
+    if (shelf.number == category && shelf.page == categoryRow_.page()) button = shelf.button;
+  }
+  putMark(categoryMark_, "categoryMark", button);
+  const int item = wornItem(category);
+  const bool wornShown = button && item >= kFirstItem && item <= kLastItem;
+  putMark(itemMark_, "itemMark", wornShown ? strip_.slot(item) : nullptr);
+}
+
+void CatalogueStation::putMark(engine::Sprite*& mark, const char* name, engine::Sprite* on) {
+  if (!mark) {
+    mark = engine::Sprite::create(kMarkImage);
+    mark->setName(name);
+    addChild(mark);
+  }
+  engine::Ptr<engine::Node> keep(mark);
+  if (!on) {
+    mark->setVisible(false);
+    return;
+  }
+  if (mark->parent() != on) {
+    mark->removeFromParent();
+    on->addChild(mark);
+  }
+  const engine::Size size = on->contentSize();
+  const engine::Size own = mark->contentSize();
+  mark->setPosition(size.width * 0.5F, size.height * 0.5F);
+  mark->setScale(std::max(size.width, size.height) * kMarkReach / std::max(1.0F, own.width));
+  mark->setVisible(true);
+}
+
+void CatalogueStation::dumpFields(nlohmann::json& out) const {
+  TwinklingScreen::dumpFields(out);
+  nlohmann::json station = {
+      {"categoryPage", categoryPage()},       {"pageDirection", static_cast<int>(categoryRow_.direction())},
+      {"currentCategory", currentCategory()}, {"thumbPage", thumbPage()},
+      {"selectedSlot", selectedSlot},         {"menuOpen", menuOpen() ? 1 : 0}};
+  dumpStationFields(station);
+  out["station"] = std::move(station);
 }

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "frame/AssetNames.h"
 #include "frame/FieldRef.h"
 #include "frame/FoldOutMenu.h"
@@ -79,6 +81,10 @@ class CatalogueStation : public TwinklingScreen {
   // The first category of a page of the row, or 0 for a page with none.
   int firstCategoryOfPage(int page) const;
 
+  // The station's state beside its sprites, under "station", for tools and tests reading the
+  // tree dump.
+  void dumpFields(nlohmann::json& out) const override;
+
  protected:
   // Reads the categories, makes the sprites in the rows' order (the strip and the menu make
   // theirs at their rows) and binds the category row to the strip.
@@ -89,6 +95,12 @@ class CatalogueStation : public TwinklingScreen {
   virtual void putOn(int category, int item, int lock) = 0;
   // What choosing a category does besides the strip (the wardrobe's remove button).
   virtual void categoryChosen(int /*category*/) {}
+  // The item of `category` she wears now, or 0 for none: its thumbnail carries the mark.
+  virtual int wornItem(int category) const = 0;
+  // Puts the marks on the chosen category's button and the worn item's thumbnail.
+  void refreshMarks();
+  // What a station keeps in its dump's "station" beside the catalogue's own state.
+  virtual void dumpStationFields(nlohmann::json& /*station*/) const {}
 
   // Parts the rows name.
   void addThumbSlots() { strip_.addSlots(); }
@@ -120,13 +132,19 @@ class CatalogueStation : public TwinklingScreen {
   struct Shelf {
     int number;
     int page;
+    engine::Sprite* button;
   };
+  static constexpr const char* kMarkImage = "Selected_Glow.png";
+  // The mark rides on what it marks, so it slides, pops and hides with it.
+  void putMark(engine::Sprite*& mark, const char* name, engine::Sprite* on);
   PagedRow::Item pageItem(int page, engine::Sprite* sprite, engine::Vec2 rest) const;
   void bindCategoryRow(std::vector<PagedRow::Item> items);
 
   const CatalogueLayout& layout_;
   std::vector<Shelf> shelves_;
   std::vector<StripCategory> stripCategories_;
+  engine::Sprite* categoryMark_ = nullptr;
+  engine::Sprite* itemMark_ = nullptr;
 };
 
 template <class Station, class Wear>
@@ -135,11 +153,12 @@ void CatalogueStation::buildCatalogue(Station& self, std::span<const SpriteRow<S
   shelves_.clear();
   stripCategories_.clear();
   for (const CatalogueCategory<Station, Wear>& c : categories) {
-    shelves_.push_back({c.number, c.page});
+    shelves_.push_back({c.number, c.page, nullptr});
     stripCategories_.push_back(c.strip);
   }
   strip_.bind(*this, stripCategories_, layout_.strip);
   createSprites<Station>(self, sprites, placement());
+  for (std::size_t i = 0; i < categories.size(); ++i) shelves_[i].button = categories[i].button.of(self);
   std::vector<PagedRow::Item> items;
   for (const CatalogueCategory<Station, Wear>& c : categories) {
     items.push_back(pageItem(c.page, c.button.of(self), c.rest));

@@ -116,7 +116,7 @@ void FoldOutMenu::press(MenuButton button) {
       screen_->runPressBounce(buttons_.like);
       screen_->CallSound(kClick);
       MenuAnimation();
-      InterfaceJNI::RateGame();
+      screen_->askGrownUp([] { InterfaceJNI::RateGame(); });
       break;
     case MenuButton::Back:
       screen_->runPressBounce(buttons_.back);

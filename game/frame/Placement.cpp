@@ -23,6 +23,7 @@ engine::Vec2 Placement::at(Place rule, engine::Vec2 design) const {
       return {scales_.winSize.width * 0.5f, scales_.winSize.height * 0.5f};
     case Place::Window:
       return design;
+    case Place::BottomEdge: return {scales_.scaleX * design.x, scales_.scaleY * design.y};
   }
   return design;
 }

@@ -13,6 +13,8 @@ enum class Place {
   Margin,        // (scaleX x, offsetY + scaleY (y - marginShiftY)): the top-row and menu points
   WindowCentre,  // the window's centre; the design point is ignored
   Window,        // already window pixels
+  BottomEdge,    // (scaleX x, scaleY y): from the window's bottom edge, so a strip drawn
+                 // scaleY high at design y of half its height lies on the edge on every window
 };
 
 // A screen's layout constants.

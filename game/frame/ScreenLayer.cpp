@@ -60,18 +60,35 @@ engine::Vec2 ScreenLayer::toLayerSpace(const engine::Touch& touch) const {
 // The locks are a gate before the screen's own touch code. A press that began while it was
 // shut never reaches the screen, not even once it opens; a press that got through always
 // reaches its end, so a tool taken up is always let go.
+// An open grown-up gate takes the presses that get through in place of the screen: a press
+// on it stays the gate's to its end, even if the gate closes meanwhile.
 void ScreenLayer::pressBegan(const engine::TouchList& touches) {
   pressTaken_ = locks_.enabled();
-  if (pressTaken_) onTouchBegan(touches);
+  gatePress_ = pressTaken_ && gate_.isOpen();
+  if (gatePress_) {
+    if (!touches.empty()) gate_.touchBegan(toLayerSpace(touches.front()));
+  } else if (pressTaken_) {
+    onTouchBegan(touches);
+  }
 }
 
 void ScreenLayer::pressMoved(const engine::TouchList& touches) {
-  if (pressTaken_ && locks_.enabled()) onTouchMoved(touches);
+  if (!pressTaken_ || !locks_.enabled()) return;
+  if (!gatePress_) {
+    onTouchMoved(touches);
+  } else if (!touches.empty()) {
+    gate_.touchMoved(toLayerSpace(touches.front()));
+  }
 }
 
 void ScreenLayer::pressEnded(const engine::TouchList& touches) {
   if (!pressTaken_) return;
   pressTaken_ = false;
+  if (gatePress_) {
+    gatePress_ = false;
+    gate_.touchEnded();
+    return;
+  }
   onTouchEnded(touches);
 }
 

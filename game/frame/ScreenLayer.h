@@ -10,6 +10,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "frame/GrownUpGate.h"
 #include "frame/Placement.h"
 #include "frame/ScaleFields.h"
 #include "frame/ScreenTraits.h"
@@ -49,6 +50,11 @@ class ScreenLayer : public engine::Layer, protected ScaleFields {
   // Releases `number` after `seconds` by an action on this layer tagged TouchLocks::kReleaseTag.
   void releaseTouchAfter(int number, double seconds) { locks_.releaseAfter(*this, number, seconds); }
   int lockTouchFor(double seconds) { return locks_.lockFor(*this, seconds); }
+
+  // Any way out of the game (a store, a web page) asks a grown-up first: `passed` runs only
+  // after the gate's full hold. The open gate takes every touch of this screen.
+  void askGrownUp(std::function<void()> passed) { gate_.open(*this, std::move(passed)); }
+  const GrownUpGate& grownUpGate() const { return gate_; }
 
   void CallSound(const char* file);
   void CallPartical(engine::Vec2 point, const char* plistFile);
@@ -116,6 +122,9 @@ class ScreenLayer : public engine::Layer, protected ScaleFields {
 
   const ScreenTraits& traits_;
   TouchLocks locks_;
+  GrownUpGate gate_;
   // Whether the press now down got through the locks when it began.
   bool pressTaken_ = false;
+  // Whether that press began on the open gate.
+  bool gatePress_ = false;
 };

@@ -61,12 +61,27 @@ int ThumbStrip::slotAt(engine::Vec2 point) const {
   return 0;
 }
 
+namespace {
+// The half arrows' art is a thin chevron; a fingertip needs this much height, centred on it.
+constexpr float kArrowTouchHeight = 60;
+
+bool arrowTouched(const engine::Sprite* arrow, engine::Vec2 point) {
+  if (!arrow || arrow->opacity() != 255) return false;
+  engine::Rect area = arrow->boundingBox();
+  if (area.size.height < kArrowTouchHeight) {
+    area.origin.y -= (kArrowTouchHeight - area.size.height) * 0.5F;
+    area.size.height = kArrowTouchHeight;
+  }
+  return area.containsPoint(point);
+}
+}  // namespace
+
 bool ThumbStrip::touchArrows(engine::Vec2 point) {
-  if (touchRowMatches(prevArrow_, TouchIf::Enabled, point)) {
+  if (arrowTouched(prevArrow_, point)) {
     turnHalf(-1);
     return true;
   }
-  if (touchRowMatches(nextArrow_, TouchIf::Enabled, point)) {
+  if (arrowTouched(nextArrow_, point)) {
     turnHalf(+1);
     return true;
   }

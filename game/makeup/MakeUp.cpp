@@ -37,7 +37,13 @@ bool MakeUp::setUp() {
   restoreWornMakeUp();
   callHost();
   startTwinkles();
+  refreshMarks();
   return true;
+}
+
+int MakeUp::wornItem(int number) const {
+  const MakeUpCategory* c = category(number);
+  return c && c->wear.global ? *c->wear.global : 0;
 }
 
 void MakeUp::restoreWornMakeUp() {
@@ -67,11 +73,3 @@ void MakeUp::callHost() {
 
 // No sound and no host call of its own: the dress-up's set-up asks for its interstitial.
 void MakeUp::goToDressUp(int /*unused*/) { SceneManager::OnDressUP(); }
-
-void MakeUp::dumpFields(nlohmann::json& out) const {
-  TwinklingScreen::dumpFields(out);
-  out["station"] = {
-      {"categoryPage", categoryPage()},       {"pageDirection", static_cast<int>(categoryRow_.direction())},
-      {"currentCategory", currentCategory()}, {"thumbPage", thumbPage()},
-      {"selectedSlot", selectedSlot},         {"menuOpen", menuOpen() ? 1 : 0}};
-}

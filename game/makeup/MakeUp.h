@@ -26,8 +26,7 @@ class MakeUp : public CatalogueStation {
   bool setUp() override;
   void TouchOnSprite() override;
   void putOn(int category, int item, int lock) override;
-  // The station's state beside its sprites, for tools and tests reading the tree dump.
-  void dumpFields(nlohmann::json& out) const override;
+  int wornItem(int category) const override;
 
  private:
   static const CatalogueLayout& layout();

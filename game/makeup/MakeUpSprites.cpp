@@ -14,7 +14,8 @@ std::span<const SpriteRow<MakeUp>> MakeUp::spriteRows() {
       {.field = &M::background,
        .look = {.name = "background", .image = "BG_Makeup.jpg", .fit = Fit::Window, .place = Place::WindowCentre}},
       {.field = &M::adPanel,
-       .look = {.name = "adPanel", .image = "AddPannel.png", .fit = Fit::Window, .at = {320, 50 - 60}, .z = 100}},
+       // On the window's bottom edge at any size (50 is half the strip's height).
+       .look = {.name = "adPanel", .image = "AddPannel.png", .fit = Fit::Window, .place = Place::BottomEdge, .at = {320, 50}, .z = 100}},
       {.field = &M::body,
        .look = {.name = "body", .image = "Body_Makeup_1.png", .place = Place::Figure, .at = {285, 478}}},
       // The face layers' first images are replaced from the globals before anything is drawn.

@@ -108,7 +108,7 @@ void MainMenu::TouchOnSprite() {
     }));
   } else if (touchHits(moreGamesButton)) {
     CallSound(kChime);
-    InterfaceJNI::MoreGame();
+    askGrownUp([] { InterfaceJNI::MoreGame(); });
   }
 }
 

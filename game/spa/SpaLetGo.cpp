@@ -14,6 +14,8 @@ namespace {
 
 constexpr engine::Vec2 kEyePraise{384, 512};  // screen point of the pieces' praise burst
 constexpr double kFlyHomeSeconds = 1.0;
+// As the tweezers and the remover slide home.
+constexpr double kPieceHomeSeconds = 0.4;
 // The hair and pimple brought back after their completion (bringBackHair, bringBackPimple).
 constexpr std::size_t kReturningHair = 4;
 constexpr std::size_t kReturningPimple = 0;
@@ -85,6 +87,8 @@ void Spa::flyHome(const SpaToolRow& tool, const SpaStepRow& step) {
   (this->*tool.whenDone)();
   activeTool = step.done;
   engine::Sprite* held = this->*tool.held;
+  // A pluck still running would pinch the tweezers shut again after they rest.
+  held->stopAllActions();
   held->setTexture(tool.restImage);
   held->runAction(engine::Sequence::create({
       engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallPartical, screenPoint(step.burstAt),
@@ -124,9 +128,13 @@ void Spa::bringBackPimple() {
 
 void Spa::dropPiece(int held) {
   if (pieceSprite(held)->isVisible()) {
-    // Let go off the face: the ghost on the eye goes, and the piece can be picked up again.
+    // Let go off the face: the ghost on the eye goes, and the piece slides back to its tray
+    // slot (never left under the banner or off the window) to be picked up again.
     pieceTarget(held)->setVisible(false);
     pieceTarget(held)->setOpacity(255);
+    pieceSprite(held)->stopActionByTag(spa_tag::kSlideHome);
+    pieceSprite(held)->runAction(engine::MoveTo::create(kPieceHomeSeconds, screenPoint(pieceRow(held).slot)),
+                                 spa_tag::kSlideHome);
     return;
   }
   if (pieceSprite(held ^ 1)->isVisible()) return;

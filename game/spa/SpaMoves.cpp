@@ -121,6 +121,14 @@ void Spa::pop(int index) {
   placeProbe(toolRow(SpaTool::Remover), pimpleTool->position());
   pimpleTool->stopAllActions();
   pimple->runAction(engine::Sequence::create({engine::ScaleTo::create(kPopSeconds, 0.0f), engine::Hide::create()}));
-  const int next = (index + 1) % kPimpleCount;
-  if (hintable(next)) hintPimple(next);
+  // The hint moves on to the next pimple still there, wrapping round, never to an empty spot.
+  for (int step = 1; step < kPimpleCount; ++step) {
+    const int next = (index + step) % kPimpleCount;
+    if (hintable(next)) {
+      hintPimple(next);
+      return;
+    }
+  }
+  pimpleHint->stopAllActions();
+  pimpleHint->setVisible(false);
 }

@@ -105,6 +105,8 @@ void Spa::still(engine::Sprite* panelSprite) {
 bool Spa::pieceTargetReady(int piece) const { return pieceTarget(piece)->opacity() == 255; }
 
 void Spa::PickPiece(int piece) {
+  // Caught on its way back to the tray: the finger has it now.
+  pieceSprite(piece)->stopActionByTag(spa_tag::kSlideHome);
   engine::Sprite* target = pieceTarget(piece);
   target->setOpacity(kTargetWhileDragged);
   target->setLocalZOrder(kTargetHeld);

@@ -11,7 +11,8 @@ std::span<const SpriteRow<Spa>> Spa::spriteRows() {
        .look = {.name = "adPanel",
                 .image = "AddPannel.png",
                 .fit = Fit::Window,
-                .place = Margin,
+                // On the window's bottom edge at any size (50 is half the strip's height).
+                .place = BottomEdge,
                 .at = {320, 50},
                 .z = 100}},
       {.field = &Spa::character,

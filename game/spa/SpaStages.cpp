@@ -3,6 +3,7 @@
 #include "content/Catalogue.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "spa/Spa.h"
+#include "spa/SpaTags.h"
 
 namespace {
 
@@ -86,6 +87,12 @@ void Spa::showStage(int page) {
   resetMarkers();
   showerThumb->stopAllActions();
   towelThumb->stopAllActions();
+  // No piece asks "take me too" for a partner that is no longer on her eye.
+  for (std::size_t i = 0; i < pieceRows().size(); ++i) {
+    const int piece = static_cast<int>(i);
+    pieceSprite(piece)->stopActionByTag(spa_tag::kPiecePulse);
+    pieceSprite(piece)->setScale(scales().scaledMin(pieceRow(piece).panelScale));
+  }
   hideTools();
   if (toolEmitter) toolEmitter->setVisible(false);
   CallParticalShower(screenPoint(kEmitterPlace), "shower2.plist");

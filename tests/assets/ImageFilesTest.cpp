@@ -89,8 +89,8 @@ Surface LoadRgba(const std::string& name) { return testing_support::LoadRgba(kAs
 
 // Full-window pictures and strips reach their edges on purpose; every other sprite keeps a
 // transparent margin so scaling never cuts a hard edge.
-const std::set<std::string> kFullBleed = {"bg_Spalsh.png", "Penel.png", "AddPannel.png", "Charecters_Spa.png",
-                                          "ShowerPipe.png"};
+const std::set<std::string> kFullBleed = {"bg_Spalsh.png",      "Penel.png",      "AddPannel.png",
+                                          "Charecters_Spa.png", "Gate_Shade.png", "ShowerPipe.png"};
 
 class ImageFiles : public ::testing::TestWithParam<ImageRow> {
  protected:

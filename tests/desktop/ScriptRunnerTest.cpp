@@ -1,5 +1,6 @@
 // Scripted touches reach the game as a player's fingers would: each finger by its number, a
-// second finger held beside the first, and a cancel where the system takes a touch away.
+// second finger held beside the first, a cancel where the system takes a touch away, and
+// none while the game is in the background.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,6 +60,13 @@ TEST_F(ScriptedTouches, ASecondFingerIsHeldBesideTheFirstAndPlaysNothing) {
 TEST_F(ScriptedTouches, CancellingTheSecondFingerLeavesTheFirstPlaying) {
   EXPECT_EQ(play("down 10 20\ndown 300 400 1\ncancel 1\nmove 12 22\nup 12 22\n"),
             (std::vector<std::string>{"began 0 10,20", "moved 0 12,22", "ended 0 12,22"}));
+}
+
+// As on a phone: leaving the screen takes the held finger away, and nothing touches an app
+// that is not on the screen; back on it, touches play again.
+TEST_F(ScriptedTouches, NoTouchReachesTheGameInTheBackground) {
+  EXPECT_EQ(play("down 10 20\nbackground\nmove 15 25\nup 15 25\ntap 30 40\nforeground\nup 15 25\ntap 50 60\n"),
+            (std::vector<std::string>{"began 0 10,20", "cancelled 0 10,20", "began 0 50,60", "ended 0 50,60"}));
 }
 
 }  // namespace

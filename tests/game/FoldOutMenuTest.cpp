@@ -60,15 +60,20 @@ TEST_F(FoldOutMenuTest, OpensInNineTenthsAndFoldsInTheStationsTime) {
         {.at = 0.9, .node = "soundButton", .position = slot(c, 2)},
         {.at = 0.9, .node = "likeButton", .position = slot(c, 3)},
         {.at = 0.9, .finger = Finger::Tap, .point = slot(c, 3)},
-        {.at = 0.9, .hostCall = "RateGame"},
+        // The rating page waits for a grown-up (GrownUpGateTest).
+        {.at = 0.9, .node = "gatePanel", .exists = true},
         {.at = 0.9 + 0.15, .node = "likeButton", .scale = 0.92f},
         {.at = folded - 1.0 / 60, .finger = Finger::Tap, .on = "settingsButton"},  // still locked
         {.at = folded, .node = "likeButton", .position = c.folded},
         {.at = folded, .node = "backButton", .position = c.folded},
         {.at = folded, .node = "soundButton", .position = c.folded},
-        {.at = folded, .finger = Finger::Tap, .on = "settingsButton"},
-        {.at = folded, .effectsSoFar = std::vector<std::string>{"PlayButton.mp3", "PlayButton.mp3", "PlayButton.mp3"},
-         .hostCallsSoFar = std::vector<std::string>{"RateGame"}},
+        {.at = folded, .finger = Finger::Tap, .on = "settingsButton"},  // outside the gate: closes it
+        {.at = folded, .node = "gatePanel", .exists = false},
+        {.at = folded + 1.0 / 60, .finger = Finger::Tap, .on = "settingsButton"},
+        {.at = folded + 1.0 / 60,
+         .effectsSoFar =
+             std::vector<std::string>{"PlayButton.mp3", "PlayButton.mp3", "btn_click.mp3", "PlayButton.mp3"},
+         .hostCallsSoFar = std::vector<std::string>{}},
     });
     EXPECT_TRUE(menu.isOpen());
   }

@@ -86,6 +86,13 @@ class GameTest : public ::testing::Test {
     stage->touch().began(0, view(p));
     stage->touch().ended(0, view(p));
   }
+  // A grown-up holds the open gate's button the full three seconds (and one frame), then lifts.
+  void passGrownUpGate() {
+    const engine::Vec2 hold = view(centreOf("gateHoldButton"));
+    stage->touch().began(0, hold);
+    step(181);
+    stage->touch().ended(0, hold);
+  }
   void touch(const TimelineRow& row) {
     if (row.finger == Finger::None) return;
     const engine::Vec2 p = view(row.on.empty() ? row.point : centreOf(row.on));

@@ -57,12 +57,16 @@ TEST_F(MainMenuTest, PlayChimesBurstsAndOpensTheSpaOnceHalfASecondLater) {
   EXPECT_EQ(screen(), "Spa");
 }
 
-TEST_F(MainMenuTest, MoreGamesAsksTheHostAndKeepsTheMenu) {
+// Only past the grown-up gate (GrownUpGateTest has its cases).
+TEST_F(MainMenuTest, MoreGamesAsksTheHostAfterTheGateAndKeepsTheMenu) {
   host->clear();
   tap(centreOf("moreGamesButton"));
+  EXPECT_TRUE(host->methods().empty()) << "the gate asks first";
+  EXPECT_EQ(effects(), (std::vector<std::string>{"shine_sound_1.mp3", "btn_click.mp3"}));
+  passGrownUpGate();
   EXPECT_EQ(host->methods(), std::vector<std::string>{"MoreGame"});
-  EXPECT_EQ(effects().back(), "shine_sound_1.mp3");
   tap(centreOf("moreGamesButton"));
+  passGrownUpGate();
   EXPECT_EQ(host->methods().size(), 2u) << "touch stays enabled";
   step(60);
   EXPECT_EQ(screen(), "MainMenu");

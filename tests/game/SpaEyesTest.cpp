@@ -65,12 +65,20 @@ TEST_P(SpaEyes, BothPiecesOnTheEyesRunTheClockThenFlyHomeWithThePraise) {
   EXPECT_EQ(countEffect("PlayButton.mp3"), 1) << "touch is back";
 }
 
-TEST_P(SpaEyes, APieceLetGoOffTheFaceCanBePickedUpAndLaidAgain) {
+// Let go anywhere but on its eye (on her cheek, under the bottom banner, off the window), a
+// piece slides back to its tray slot in 0.4 s, and the pair can still start the clock.
+TEST_P(SpaEyes, APieceLetGoOffItsEyeSlidesBackToTheTrayAndCanBeLaidAgain) {
   const EyeStage& e = GetParam();
-  drag(centreOf(e.pieceA), {330, 420});
-  EXPECT_TRUE(shown(e.pieceA));
-  EXPECT_EQ(at(e.pieceA), (engine::Vec2{330, 420})) << "stays where it was let go";
-  EXPECT_FALSE(shown(e.targetA)) << "no ghost left on the eye";
+  for (const engine::Vec2 letGo : {engine::Vec2{330, 420}, engine::Vec2{320, 20}, engine::Vec2{-30, 600}}) {
+    SCOPED_TRACE(letGo.y);
+    drag(centreOf(e.pieceA), letGo);
+    EXPECT_TRUE(shown(e.pieceA));
+    EXPECT_FALSE(shown(e.targetA)) << "no ghost left on the eye";
+    step(22);
+    EXPECT_NE(at(e.pieceA), e.slotA) << "still on its way";
+    step(2);
+    EXPECT_EQ(at(e.pieceA), e.slotA) << "0.4 s back to its slot";
+  }
   tap(centreOf(e.otherTool));
   step(30);
   lay(e.pieceA, e.targetA);
@@ -88,6 +96,20 @@ TEST_P(SpaEyes, TheOtherPiecePulsesOnceHoweverOftenThePairIsStarted) {
   nextStage();
   lay(e.pieceA, e.targetA);
   EXPECT_EQ(sprite(e.pieceB)->runningActionCount(), 1u) << "one pulse, replaced rather than stacked";
+}
+
+// Paging away and back leaves no piece asking "take me too" for a partner no longer on her eye.
+TEST_P(SpaEyes, EnteringTheStageAgainStopsThePulseAndGivesThePiecesTheirPanelScale) {
+  const EyeStage& e = GetParam();
+  const float panelScale = sprite(e.pieceB)->scale();
+  lay(e.pieceA, e.targetA);
+  step(20);
+  ASSERT_GT(sprite(e.pieceB)->runningActionCount(), 0u);
+  prevStage();
+  nextStage();
+  EXPECT_EQ(sprite(e.pieceB)->runningActionCount(), 0u);
+  EXPECT_FLOAT_EQ(sprite(e.pieceB)->scale(), panelScale);
+  EXPECT_FLOAT_EQ(sprite(e.pieceA)->scale(), panelScale) << "both pads, or both slices, rest alike";
 }
 
 INSTANTIATE_TEST_SUITE_P(PadsAndSlices, SpaEyes, ::testing::ValuesIn(kEyeStages),

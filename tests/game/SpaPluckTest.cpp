@@ -48,6 +48,7 @@ TEST_F(SpaPluck, TenPlucksAndALiftRightAfterTheLastEarnTheBurstTheFlightHomeAndT
   stepUntil([&] { return countEffect("Excellent.mp3") > 0; });
   EXPECT_EQ(stage->frame(), lift + 60) << "1.0 s home";
   EXPECT_EQ(at("tweezers"), (engine::Vec2{343, 180}));
+  EXPECT_EQ(sprite("tweezers")->file(), "Spa_Twizzer_Thumb.png") << "rests open: the pluck stopped with the flight";
 
   drag(centreOf("tweezers"), {400, 400});
   step(120);
@@ -107,6 +108,30 @@ TEST_F(SpaPluck, AnEarlyLiftSendsTheRemoverHomeWithoutPraise) {
   EXPECT_EQ(sprite("pimpleTool")->file(), "Pimple_Use.png");
   step(60);
   EXPECT_EQ(countEffect("thatsGreat.mp3"), 0);
+}
+
+// The hint goes to the next pimple still there in the array's order, wrapping round; with none
+// left it hides.
+TEST_F(SpaPluck, TheHintMovesToTheNextPimpleStillThereWrappingRound) {
+  struct Pop {
+    int pimple;
+    int hintAfter;  // -1: hidden
+  };
+  const Pop pops[] = {{2, 3}, {0, 1}, {1, 3}, {5, 3}, {3, 4}, {4, -1}};
+  down(centreOf("pimpleTool"));
+  step();
+  for (const Pop& p : pops) {
+    SCOPED_TRACE(p.pimple);
+    move(at(pimple(p.pimple)) - kRemoverSpot);
+    step();
+    if (p.hintAfter < 0) {
+      EXPECT_FALSE(shown("pimpleHint"));
+    } else {
+      EXPECT_TRUE(shown("pimpleHint"));
+      EXPECT_EQ(at("pimpleHint"), at(pimple(p.hintAfter)));
+    }
+  }
+  up(at("pimpleTool"));
 }
 
 }  // namespace

@@ -194,9 +194,11 @@ TEST_F(StationMenu, LikeAsksForTheRatingPageAndFoldsTheMenu) {
     openMenu();
     host->clear();
     tapOn("likeButton");
-    EXPECT_EQ(host->methods(), std::vector<std::string>{"RateGame"});
+    EXPECT_TRUE(host->methods().empty()) << "the grown-up gate asks first";
     foldMenuWait(c);
     expectFolded(c);
+    passGrownUpGate();
+    EXPECT_EQ(host->methods(), std::vector<std::string>{"RateGame"});
     EXPECT_EQ(screen(), c.screen);
   }
 }
