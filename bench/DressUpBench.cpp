@@ -1,7 +1,7 @@
 // Dress-up figures: a jewel's 0.5 s flight onto her while a dress's three bursts are still
 // alive, stepped and drawn, against plain SDL drawing the very same quads in the same order;
-// the frame of a download tap against a plain frame of the wardrobe; and how much faster than real time the whole game plays headless by its script through the
-// player, splash to saved picture.
+// the frame of a download tap against a plain frame of the wardrobe; and how much faster than real time the whole game
+// plays headless by its script through the player, splash to saved picture.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -105,8 +105,7 @@ void BM_DressUpJewelleryFlight_PlainSdl(benchmark::State& state) {
       wardrobe.stage->step();
       frames.push_back(recorder.record(*wardrobe.stage->runningScene()));
     }
-    wardrobe.stage->runningScene()->forEachInDrawOrder([&](engine::Node& n) { bursts += n.name() == "burst"; },
-                                                        false);
+    wardrobe.stage->runningScene()->forEachInDrawOrder([&](engine::Node& n) { bursts += n.name() == "burst"; }, false);
   }
   bench_support::PlainReplay plain(kAssets, kWidth, kHeight, frames);
   for (auto _ : state) {

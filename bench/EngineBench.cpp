@@ -81,7 +81,14 @@ void BM_EngineSprites(benchmark::State& state) {
   for (auto _ : state) stage->render();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_EngineSprites)->Arg(100)->Arg(1000)->Arg(1024)->Arg(1025)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineSprites)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(1024)
+    ->Arg(1025)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 // The same frames with no pixels to fill: what the engine adds per sprite (transforms, vertices,
 // batches). The figure per sprite must not jump when a frame passes some number of quads.
@@ -135,7 +142,14 @@ void BM_PlainSdlSprites(benchmark::State& state) {
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
 }
-BENCHMARK(BM_PlainSdlSprites)->Arg(100)->Arg(1000)->Arg(1024)->Arg(1025)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSdlSprites)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(1024)
+    ->Arg(1025)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_EngineTextureLoad(benchmark::State& state) {
   auto stagePtr = offscreenStage();

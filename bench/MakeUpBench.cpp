@@ -192,16 +192,11 @@ class CapturingDevice : public engine::RenderDevice {
 
 SDL_BlendMode sdlBlend(engine::BlendMode mode) {
   switch (mode) {
-    case engine::BlendMode::None:
-      return SDL_BLENDMODE_NONE;
-    case engine::BlendMode::Alpha:
-      return SDL_BLENDMODE_BLEND;
-    case engine::BlendMode::Additive:
-      return SDL_BLENDMODE_ADD;
-    case engine::BlendMode::Modulate:
-      return SDL_BLENDMODE_MOD;
-    case engine::BlendMode::Multiply:
-      return SDL_BLENDMODE_MUL;
+    case engine::BlendMode::None: return SDL_BLENDMODE_NONE;
+    case engine::BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
+    case engine::BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case engine::BlendMode::Modulate: return SDL_BLENDMODE_MOD;
+    case engine::BlendMode::Multiply: return SDL_BLENDMODE_MUL;
   }
   return SDL_BLENDMODE_BLEND;
 }

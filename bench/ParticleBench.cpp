@@ -84,9 +84,7 @@ struct ParticleStage {
 // Keeps the batches the engine hands over, to replay them through plain SDL.
 class CapturingDevice : public engine::RenderDevice {
  public:
-  engine::Ptr<engine::Texture> loadTexture(const std::string&, const std::string&, std::string&) override {
-    return {};
-  }
+  engine::Ptr<engine::Texture> loadTexture(const std::string&, const std::string&, std::string&) override { return {}; }
   engine::Ptr<engine::Texture> createTexture(const engine::Image&, const std::string&) override { return {}; }
   void beginFrame(engine::Color) override {}
   void drawTriangles(const engine::Texture*, engine::BlendMode, std::span<const engine::Vertex> vertices,

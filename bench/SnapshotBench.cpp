@@ -3,11 +3,11 @@
 // frame of the download tap against a normal frame of the same scene.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <png.h>
 #include <unistd.h>
 #include <zlib.h>
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -187,8 +187,7 @@ void syncFolder(const std::filesystem::path& folder) {
 void BM_SnapshotSave_PlainLibpng(benchmark::State& state) {
   SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(window);
-  SDL_Texture* target =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
   SDL_Surface* picture = IMG_Load((benchDir() / "picture.png").string().c_str());
   SDL_Texture* drawn = SDL_CreateTextureFromSurface(renderer, picture);
   SDL_SetRenderTarget(renderer, target);

@@ -53,8 +53,11 @@ struct HeadlessGame {
   // what could pile up.
   std::size_t nodes() const {
     std::size_t n = 0;
-    stage->runningScene()->forEachInDrawOrder([&](engine::Node& node) { if (node.name() != "twinkle") ++n; },
-                                              false);
+    stage->runningScene()->forEachInDrawOrder(
+        [&](engine::Node& node) {
+          if (node.name() != "twinkle") ++n;
+        },
+        false);
     return n;
   }
   std::unique_ptr<engine::Stage> stage;

@@ -11,7 +11,7 @@ namespace {
 struct CommandForm {
   const char* word;
   ScriptOp op;
-  int numbers;     // how many numbers follow
+  int numbers;  // how many numbers follow
   bool wantsFile;
   bool takesFinger = false;  // an optional finger number may follow the numbers
 };
@@ -56,8 +56,8 @@ bool toFinger(const std::string& text, int& out) {
 
 std::string countProblem(const CommandForm& form, std::size_t given) {
   const std::size_t expected = static_cast<std::size_t>(form.numbers) + (form.wantsFile ? 1u : 0u);
-  const std::string takes = form.takesFinger ? std::to_string(expected) + " or " + std::to_string(expected + 1)
-                                             : std::to_string(expected);
+  const std::string takes =
+      form.takesFinger ? std::to_string(expected) + " or " + std::to_string(expected + 1) : std::to_string(expected);
   return std::string("'") + form.word + "' takes " + takes + " argument(s), got " + std::to_string(given);
 }
 
@@ -81,7 +81,8 @@ std::string readArguments(const CommandForm& form, const std::vector<std::string
   }
   const int points = form.op == ScriptOp::Wait ? 0 : form.op == ScriptOp::Drag ? 4 : form.numbers;
   for (int i = 0; i < points; ++i) {
-    if (std::fabs(n[i]) > kMaxCoordinate) return "coordinate '" + words[static_cast<std::size_t>(i) + 1] + "' is out of range";
+    if (std::fabs(n[i]) > kMaxCoordinate)
+      return "coordinate '" + words[static_cast<std::size_t>(i) + 1] + "' is out of range";
   }
   switch (form.op) {
     case ScriptOp::Wait: command.seconds = n[0]; break;
@@ -122,7 +123,8 @@ ScriptParse parseScript(const std::string& text, const std::string& fileName) {
     } else {
       command.op = form->op;
       problem = readArguments(*form, words, command);
-      if (problem.empty() && command.op == ScriptOp::Drag && (dragFrames += framesFor(command.seconds)) > kMaxDragFrames) {
+      if (problem.empty() && command.op == ScriptOp::Drag &&
+          (dragFrames += framesFor(command.seconds)) > kMaxDragFrames) {
         problem = "the drags add up to more than an hour";
       }
     }

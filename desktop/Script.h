@@ -13,9 +13,9 @@ enum class ScriptOp { Wait, Tap, Down, Move, Up, Drag, Shot, Dump, Background, F
 struct ScriptCommand {
   ScriptOp op = ScriptOp::Wait;
   int line = 0;
-  engine::Vec2 a;   // tap/down/move/up point, drag start
-  engine::Vec2 b;   // drag end
-  int finger = 0;   // down/move/up/cancel: which finger (0 is the one a tap or drag uses)
+  engine::Vec2 a;      // tap/down/move/up point, drag start
+  engine::Vec2 b;      // drag end
+  int finger = 0;      // down/move/up/cancel: which finger (0 is the one a tap or drag uses)
   double seconds = 0;  // wait, drag
   std::string file;    // shot, dump
 };

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "StateDump.h"
+#include "engine/app/Screenshot.h"
 #include "engine/app/Stage.h"
 #include "engine/core/Log.h"
-#include "engine/app/Screenshot.h"
 
 ScriptRunner::ScriptRunner(engine::Stage& stage, const PlayerHost& host, const std::vector<ScriptCommand>& script)
     : stage_(stage), host_(host), events_(scheduleScript(script)) {}

@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::vector<uint8_t> bytes(data + 1, data + size);
     std::string problem;
     const auto image = engine::decodeEmbeddedBytes(bytes, problem);
-    if (image) check(image->rgba.size() == static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4);
+    if (image)
+      check(image->rgba.size() == static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4);
     return 0;
   }
   const engine::ParticleReadResult read =

@@ -8,7 +8,8 @@
 #include "storage/SettingsReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  const engine::SettingsRead read = engine::readSettingsText(std::string_view(reinterpret_cast<const char*>(data), size));
+  const engine::SettingsRead read =
+      engine::readSettingsText(std::string_view(reinterpret_cast<const char*>(data), size));
   if (read.unusable && (read.problems.empty() || !read.values.empty())) std::abort();
   for (const auto& [key, value] : read.values) {
     if (key.empty() || !engine::isStorableKey(key)) std::abort();  // it would be written back

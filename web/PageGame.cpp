@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <emscripten.h>
 
-
 #include "PageBridge.h"
 #include "StateDump.h"
 #include "app/InitHook.h"

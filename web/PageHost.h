@@ -13,6 +13,7 @@ class PageHost : public PlayerHost {
   // `keepDesktopCopies`: script mode (the desktop player's log lines, kept copies and record).
   PageHost(std::string dataDir, bool keepDesktopCopies);
   void call(std::string_view method) override;
+
  private:
   void offerSnapshot() const;
 

@@ -59,4 +59,3 @@ std::span<const SpriteRow<DressUP>> DressUP::spriteRows() {
   return kRows;
 }
 // clang-format on
-

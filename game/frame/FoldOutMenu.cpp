@@ -61,8 +61,7 @@ void FoldOutMenu::MenuAnimation() {
 
 namespace {
 // A button's walk: optional wait, then one move per slot, then (the last button) the release.
-engine::Action* walk(double wait, const std::vector<engine::Vec2>& points, double perSlot,
-                     engine::Action* last) {
+engine::Action* walk(double wait, const std::vector<engine::Vec2>& points, double perSlot, engine::Action* last) {
   std::vector<engine::Action*> steps;
   if (wait > 0) steps.push_back(engine::DelayTime::create(wait));
   for (engine::Vec2 p : points) steps.push_back(engine::MoveTo::create(perSlot, p));
@@ -83,7 +82,8 @@ void FoldOutMenu::open() {
   for (int slot = 1; slot <= kSlots; ++slot) {
     std::vector<engine::Vec2> points;
     for (int s = 1; s <= slot; ++s) points.push_back(slotPoint(s));
-    engine::Action* release = slot == kSlots ? engine::CallFunc::create(screen_, &ScreenLayer::releaseTouch, lock) : nullptr;
+    engine::Action* release =
+        slot == kSlots ? engine::CallFunc::create(screen_, &ScreenLayer::releaseTouch, lock) : nullptr;
     order[slot - 1]->runAction(walk(0, points, layout_.slotSeconds, release));
   }
 }
@@ -100,7 +100,8 @@ void FoldOutMenu::fold() {
     const int waitSteps = vertical ? kSlots + 1 - slot : kSlots - slot;
     std::vector<engine::Vec2> points;
     for (int s = vertical ? slot : slot - 1; s >= 0; --s) points.push_back(slotPoint(s));
-    engine::Action* release = slot == kSlots ? engine::CallFunc::create(screen_, &ScreenLayer::releaseTouch, lock) : nullptr;
+    engine::Action* release =
+        slot == kSlots ? engine::CallFunc::create(screen_, &ScreenLayer::releaseTouch, lock) : nullptr;
     order[slot - 1]->runAction(walk(waitSteps * layout_.slotSeconds, points, layout_.slotSeconds, release));
   }
 }

@@ -54,8 +54,8 @@ class PagedRow {
 
   // Reads the rows against the screen's created sprites (call after they exist).
   template <class Screen>
-  void bind(Screen& screen, std::span<const PageRow<Screen>> rows, engine::Sprite* prevArrow,
-            engine::Sprite* nextArrow, const PagedRowSetup& setup) {
+  void bind(Screen& screen, std::span<const PageRow<Screen>> rows, engine::Sprite* prevArrow, engine::Sprite* nextArrow,
+            const PagedRowSetup& setup) {
     std::vector<Item> items;
     const Placement placement = screen.placement();
     for (const PageRow<Screen>& row : rows) {

@@ -19,11 +19,11 @@ enum class Place {
 
 // A screen's layout constants.
 struct Layout {
-  int offsetY = 0;          // layoutOffsetY: window pixels added to screen and margin points
-  Anchor figure{320, 0};    // GetPositionMinLady (GetPositionMinTitle on the menu)
-  float figureShiftY = 0;   // design units taken off y before the figure rule
-  Anchor panel{0, 0};       // GetPositionMinLeftPanel
-  float marginShiftY = 0;   // design units taken off y before the margin rule
+  int offsetY = 0;         // layoutOffsetY: window pixels added to screen and margin points
+  Anchor figure{320, 0};   // GetPositionMinLady (GetPositionMinTitle on the menu)
+  float figureShiftY = 0;  // design units taken off y before the figure rule
+  Anchor panel{0, 0};      // GetPositionMinLeftPanel
+  float marginShiftY = 0;  // design units taken off y before the margin rule
 };
 
 inline constexpr Layout kPlainLayout{};

@@ -12,8 +12,8 @@ void Reward::burst(ScreenLayer& screen, engine::Vec2 point, const RewardLook& lo
 
 void Reward::praise(ScreenLayer& screen, const char* praise, double delay) {
   if (!praise) return;
-  screen.runAction(engine::Sequence::create(
-                       {engine::DelayTime::create(delay), engine::CallFunc::create(&screen, &ScreenLayer::CallSound, praise)}),
+  screen.runAction(engine::Sequence::create({engine::DelayTime::create(delay),
+                                             engine::CallFunc::create(&screen, &ScreenLayer::CallSound, praise)}),
                    kPraiseTag);
 }
 

@@ -5,8 +5,8 @@
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/core/Log.h"
 #include "engine/app/Stage.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
 
 namespace {

@@ -18,10 +18,12 @@ struct ScreenTraits {
 };
 
 inline constexpr ScreenTraits kLoadingScreenTraits{.className = "LoadingScreen", .reactsToTouch = false};
+// clang-format off
 inline constexpr ScreenTraits kMainMenuTraits{
     .className = "MainMenu", .burstLifetime = 2.0, .layout = kMainMenuLayout};
 inline constexpr ScreenTraits kSpaTraits{
     .className = "Spa", .burstLifetime = 3.0, .burstSound = "particle.mp3", .hasSoundButton = true, .layout = kSpaLayout};
+// clang-format on
 inline constexpr ScreenTraits kMakeUpTraits{
     .className = "MakeUp", .burstLifetime = 3.0, .hasSoundButton = true, .layout = kMakeUpLayout};
 inline constexpr ScreenTraits kDressUPTraits{

@@ -22,7 +22,7 @@ struct SpriteLook {
   double scale = 1.0;  // x scaleMin
   Fit fit = Fit::ScaleMin;
   Place place = Place::Screen;
-  engine::Vec2 at{};   // design point (window pixels with Place::Window)
+  engine::Vec2 at{};  // design point (window pixels with Place::Window)
   int z = 0;
   bool hidden = false;
   bool mirrored = false;

@@ -127,8 +127,9 @@ void ThumbStrip::fill() {
     slot->stopAllActions();
     slot->setScale(0);
     if (clicks(i)) {
-      slot->runAction(engine::Sequence::create({engine::ScaleTo::create(setup_.popSeconds, full),
-                                                engine::CallFunc::create(screen_, &ScreenLayer::CallSound, setup_.click)}));
+      slot->runAction(
+          engine::Sequence::create({engine::ScaleTo::create(setup_.popSeconds, full),
+                                    engine::CallFunc::create(screen_, &ScreenLayer::CallSound, setup_.click)}));
     } else {
       slot->runAction(engine::ScaleTo::create(setup_.popSeconds, full));
     }

@@ -15,17 +15,17 @@
 class ScreenLayer;
 
 struct StripCategory {
-  const char* pattern = "";    // "…%d.png": item n's thumbnail
-  std::array<float, 5> y{};    // design y of slots 1 to 5 (and 6 to 10)
+  const char* pattern = "";  // "…%d.png": item n's thumbnail
+  std::array<float, 5> y{};  // design y of slots 1 to 5 (and 6 to 10)
 };
 
 struct StripSetup {
   // 10, or 11 on the wardrobe, whose 11th slot never shows and keeps `spareImage`.
   int slotCount = 10;
   const char* spareImage = "";
-  float column = 0;          // design x of the slots and the arrows
+  float column = 0;  // design x of the slots and the arrows
   Place place = Place::Panel;
-  float prevArrowY = 0;      // design y of the arrows, above and below the slots
+  float prevArrowY = 0;  // design y of the arrows, above and below the slots
   float nextArrowY = 0;
   // A category-page change returns the strip to half 1 (make-up) or keeps the half (dress-up).
   bool pageChangeResetsHalf = true;

@@ -24,8 +24,8 @@ bool TouchLocks::release(int number) {
 }
 
 void TouchLocks::releaseAfter(engine::Node& runner, int number, double seconds) {
-  runner.runAction(engine::Sequence::create(
-                       {engine::DelayTime::create(seconds), engine::CallFunc::create([this, number] { release(number); })}),
+  runner.runAction(engine::Sequence::create({engine::DelayTime::create(seconds),
+                                             engine::CallFunc::create([this, number] { release(number); })}),
                    kReleaseTag);
 }
 

@@ -15,7 +15,12 @@ std::span<const SpriteRow<MakeUp>> MakeUp::spriteRows() {
        .look = {.name = "background", .image = "BG_Makeup.jpg", .fit = Fit::Window, .place = Place::WindowCentre}},
       {.field = &M::adPanel,
        // On the window's bottom edge at any size (50 is half the strip's height).
-       .look = {.name = "adPanel", .image = "AddPannel.png", .fit = Fit::Window, .place = Place::BottomEdge, .at = {320, 50}, .z = 100}},
+       .look = {.name = "adPanel",
+                .image = "AddPannel.png",
+                .fit = Fit::Window,
+                .place = Place::BottomEdge,
+                .at = {320, 50},
+                .z = 100}},
       {.field = &M::body,
        .look = {.name = "body", .image = "Body_Makeup_1.png", .place = Place::Figure, .at = {285, 478}}},
       // The face layers' first images are replaced from the globals before anything is drawn.

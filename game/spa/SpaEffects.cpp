@@ -85,6 +85,4 @@ void Spa::restartBlink() { ::restartBlink(*eyes, kSpaBlink); }
 
 void Spa::closeEyes() { ::closeEyes(*eyes, kSpaBlink); }
 
-void Spa::stopSounds() {
-  engineServices().audio().stopAllEffects();
-}
+void Spa::stopSounds() { engineServices().audio().stopAllEffects(); }

@@ -15,9 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& file) {
-  return testing_support::readBytes(file);
-}
+std::string Bytes(const fs::path& file) { return testing_support::readBytes(file); }
 
 struct Generator {
   const char* script;

@@ -9,8 +9,8 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,9 +27,9 @@
 
 namespace {
 
+using testing_support::EndsWith;
 using testing_support::Pixel;
 using testing_support::ReadHead;
-using testing_support::EndsWith;
 
 namespace fs = std::filesystem;
 
@@ -83,9 +83,6 @@ const Manifest& ReadManifest() {
 using testing_support::Surface;
 
 Surface LoadRgba(const std::string& name) { return testing_support::LoadRgba(kAssets / name); }
-
-
-
 
 // Full-window pictures and strips reach their edges on purpose; every other sprite keeps a
 // transparent margin so scaling never cuts a hard edge.
@@ -290,8 +287,8 @@ std::string ReadAll(const fs::path& file) {
 // files exactly (a sample that covers the character, a coat, a tiny sprite and a JPEG).
 TEST(ImageFilesGenerator, RebuildGivesTheSameBytes) {
   testing_support::TempDir out;
-  const std::vector<std::string> sample = {"Charecter_open_eye.png", "Spa_Char_Mask2.png", "Spa_pimpal1.png", "Spa_BG.jpg",
-                                           "bt_music_off.png"};
+  const std::vector<std::string> sample = {"Charecter_open_eye.png", "Spa_Char_Mask2.png", "Spa_pimpal1.png",
+                                           "Spa_BG.jpg", "bt_music_off.png"};
   std::string cmd = "python3 \"" + (fs::path(MAKEOVER_SOURCE_DIR) / "assets/tools/build_images.py").string() +
                     "\" --jobs 1 --out \"" + out.str() + "\"";
   for (const auto& name : sample) cmd += " --only " + name;

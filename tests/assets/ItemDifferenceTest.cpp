@@ -108,7 +108,8 @@ Closest ClosestPair(const char* pattern, int count, bool coveredOnly, AlikePair 
   for (int i = 0; i < count; ++i) {
     for (int j = i + 1; j < count; ++j) {
       if (i + 1 == alike.first && j + 1 == alike.second) continue;
-      const double d = MeanDifference(items[static_cast<std::size_t>(i)].get(), items[static_cast<std::size_t>(j)].get(), coveredOnly);
+      const double d = MeanDifference(items[static_cast<std::size_t>(i)].get(),
+                                      items[static_cast<std::size_t>(j)].get(), coveredOnly);
       if (d < best.difference) best = {d, i + 1, j + 1};
     }
   }

@@ -63,6 +63,7 @@ const std::map<std::string, std::string>& FormatKeys() {
   static const std::map<std::string, std::string> keys = [] {
     std::map<std::string, std::string> k;
     for (const char* s : {"configName", "textureFileName", "textureImageData"}) k[s] = "string";
+    // clang-format off
     for (const char* n :
          {"emitterType", "maxParticles", "duration", "particleLifespan", "particleLifespanVariance",
           "sourcePositionx", "sourcePositiony", "sourcePositionVariancex", "sourcePositionVariancey",
@@ -77,6 +78,7 @@ const std::map<std::string, std::string>& FormatKeys() {
           "finishColorAlpha", "finishColorVarianceRed", "finishColorVarianceGreen", "finishColorVarianceBlue",
           "finishColorVarianceAlpha", "blendFuncSource", "blendFuncDestination", "yCoordFlipped",
           "positionType"}) {
+      // clang-format on
       k[n] = "number";
     }
     return k;
@@ -175,7 +177,7 @@ TEST_P(ParticleFile, EngineReadsItAsWritten) {
 
 struct Playback {
   std::size_t mostAlive = 0;
-  double finishedAt = -1.0;  // negative: still running at the end
+  double finishedAt = -1.0;         // negative: still running at the end
   double meanX = 0.0, meanY = 0.0;  // of the particles alive at the end
   std::size_t aliveAtEnd = 0;
 };
@@ -183,9 +185,8 @@ struct Playback {
 // Plays the file's emitter for `seconds` at 60 frames per second, as the game would.
 Playback Play(const fs::path& path, double seconds) {
   const engine::ParticleReadResult read = engine::readParticleDescription(ReadText(path));
-  engine::Ptr<engine::ParticleDefinition> definition(
-      engine::make<engine::ParticleDefinition>(path.filename().string(), read.description,
-                                               engine::Ptr<engine::Texture>()));
+  engine::Ptr<engine::ParticleDefinition> definition(engine::make<engine::ParticleDefinition>(
+      path.filename().string(), read.description, engine::Ptr<engine::Texture>()));
   engine::Ptr<engine::ParticleEmitter> emitter(engine::ParticleEmitter::createWithDefinition(definition.get()));
   emitter->setSeed(7);
   Playback out;

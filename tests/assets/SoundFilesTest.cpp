@@ -158,9 +158,7 @@ class SoundFiles : public ::testing::Test {
     return true;
   }
 
-  static size_t FramesIn(const Pcm& pcm, double seconds) {
-    return static_cast<size_t>(seconds * pcm.rate);
-  }
+  static size_t FramesIn(const Pcm& pcm, double seconds) { return static_cast<size_t>(seconds * pcm.rate); }
 };
 
 class EverySound : public SoundFiles, public ::testing::WithParamInterface<SoundRow> {};
@@ -168,7 +166,8 @@ class ShortSound : public EverySound {};
 
 std::string RowName(const ::testing::TestParamInfo<SoundRow>& info) {
   std::string n = info.param.name;
-  std::replace_if(n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  std::replace_if(
+      n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return n;
 }
 

@@ -412,7 +412,8 @@ TEST_F(StationWornItems, HairFramesHerFaceAndLeavesFeaturesAndNecklaceClear) {
     EXPECT_EQ(AlphaAt(s.get(), at, (lips.x0 + lips.x1) / 2, (lips.y0 + lips.y1) / 2), 0) << "hair over her lips";
     // the necklace area: from the chin down past the neck base, across the neck
     for (double y = neck[1] - 20; y < chin[1] - 4; y += 4) {
-      for (double dx : {-14.0, 0.0, 14.0}) EXPECT_EQ(AlphaAt(s.get(), at, neck[0] + dx, y), 0) << "hair over the neck at y " << y;
+      for (double dx : {-14.0, 0.0, 14.0})
+        EXPECT_EQ(AlphaAt(s.get(), at, neck[0] + dx, y), 0) << "hair over the neck at y " << y;
     }
     const Box b = VisibleBox(s.get(), at);
     EXPECT_LT(b.y1, 1041 + 4) << "under the banner frame";

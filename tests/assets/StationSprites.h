@@ -78,8 +78,8 @@ inline Box VisibleBox(const SDL_Surface* s, const Placement& p, std::uint8_t min
   }
   Box b{1e9, 1e9, -1e9, -1e9};
   if (u1 < 0) return Box{};
-  for (const auto& c : {p.ToWindow(s, u0, v0), p.ToWindow(s, u1 + 1, v0), p.ToWindow(s, u0, v1 + 1),
-                        p.ToWindow(s, u1 + 1, v1 + 1)}) {
+  for (const auto& c :
+       {p.ToWindow(s, u0, v0), p.ToWindow(s, u1 + 1, v0), p.ToWindow(s, u0, v1 + 1), p.ToWindow(s, u1 + 1, v1 + 1)}) {
     b.x0 = std::min(b.x0, c[0]);
     b.y0 = std::min(b.y0, c[1]);
     b.x1 = std::max(b.x1, c[0]);

@@ -109,8 +109,8 @@ TEST_F(DressUPWholeGame, SheEndsDressedInEverythingChosenAndThePictureIsHandedOv
 
 TEST_F(DressUPWholeGame, TheSameSeedGivesTheSameDumpsAndPicturesByteForByte) {
   ASSERT_TRUE(played);
-  for (const char* file : {"whole-game-wardrobe.json", "whole-game-end.json", "whole-game-wardrobe.png",
-                           "data/screeshot.png"}) {
+  for (const char* file :
+       {"whole-game-wardrobe.json", "whole-game-end.json", "whole-game-wardrobe.png", "data/screeshot.png"}) {
     const std::string a = bytesOf(first->path() / file);
     EXPECT_FALSE(a.empty()) << file;
     EXPECT_EQ(a, bytesOf(second->path() / file)) << file;

@@ -30,7 +30,8 @@ struct PlayerOutcome {
 };
 
 // `shell` runs first in the same shell, e.g. "ulimit -f 0".
-PlayerOutcome runPlayerShowing(const std::string& args, const std::string& environment = "", const std::string& shell = ":") {
+PlayerOutcome runPlayerShowing(const std::string& args, const std::string& environment = "",
+                               const std::string& shell = ":") {
   const std::string command =
       "sh -c '" + shell + "; exec " + environment + " " + std::string(MAKEOVER_PLAYER) + " " + args + " 2>&1'";
   PlayerOutcome run;
@@ -50,9 +51,7 @@ class PlayerRun : public ::testing::Test {
     std::ofstream(path) << text;
     return path.string();
   }
-  std::string common() const {
-    return "--headless --assets " MAKEOVER_ASSET_DIR " --data-dir " + dir.str();
-  }
+  std::string common() const { return "--headless --assets " MAKEOVER_ASSET_DIR " --data-dir " + dir.str(); }
   testing_support::TempDir dir;
 };
 
@@ -63,7 +62,8 @@ TEST_F(PlayerRun, AScriptedSessionReachesTheSpaAndDumpsWhatHappened) {
                                    "wait 0.1\n"
                                    "tap 491 396   # play\n"
                                    "wait 1\n"
-                                   "dump " + dump + "\n");
+                                   "dump " +
+                                       dump + "\n");
   ASSERT_EQ(runPlayer(common() + " --script " + script), 0);
   std::ifstream in(dump);
   const nlohmann::json state = nlohmann::json::parse(in);
@@ -108,8 +108,8 @@ TEST_F(PlayerRun, TheSameSeedRepeatsASessionToThePixel) {
 TEST_F(PlayerRun, TheGameHoldsStillInTheBackgroundWhileTheScriptWaits) {
   const std::string away = (dir.path() / "away.json").string();
   const std::string back = (dir.path() / "back.json").string();
-  const std::string script = write("s.txt", "wait 1\nbackground\nwait 6\ndump " + away +
-                                                "\nforeground\nwait 3.6\ndump " + back + "\n");
+  const std::string script =
+      write("s.txt", "wait 1\nbackground\nwait 6\ndump " + away + "\nforeground\nwait 3.6\ndump " + back + "\n");
   ASSERT_EQ(runPlayer(common() + " --script " + script), 0);
   std::ifstream awayIn(away);
   const nlohmann::json awayState = nlohmann::json::parse(awayIn);
@@ -127,7 +127,8 @@ TEST_F(PlayerRun, APictureSavedInTheWardrobeIsKeptInThePicturesFolder) {
                                    "wait 1.5\ntap 585 1075    # the spa's next\n"
                                    "wait 1.5\ntap 585 1075    # the make-up's next\n"
                                    "wait 1.5\ntap 55 955      # download\n"
-                                   "wait 1\ndump " + dump + "\n");
+                                   "wait 1\ndump " +
+                                       dump + "\n");
   const PlayerOutcome run = runPlayerShowing(common() + " --script " + script);
   ASSERT_EQ(run.code, 0) << run.output;
   std::ifstream in(dump);
@@ -168,7 +169,7 @@ struct ExitCase {
   const char* label;
   std::string args;
   int code;
-  const char* says = "";       // a line the player must print
+  const char* says = "";  // a line the player must print
   std::string environment = "";
   std::string shell = ":";
 };
@@ -191,8 +192,8 @@ TEST_F(PlayerRun, ExitCodesMeanSomething) {
       {"assets folder missing", "--headless --assets " + (dir.path() / "nope").string(), 2, "does not exist"},
       {"assets is a file", "--headless --assets " + aFile, 2, "is not a folder"},
       {"data folder made", "--headless --frames 5 --assets " MAKEOVER_ASSET_DIR " --data-dir " + fresh.string(), 0},
-      {"data folder cannot be made", "--headless --frames 5 --assets " MAKEOVER_ASSET_DIR " --data-dir " + aFile + "/d", 1,
-       "cannot create the data folder"},
+      {"data folder cannot be made", "--headless --frames 5 --assets " MAKEOVER_ASSET_DIR " --data-dir " + aFile + "/d",
+       1, "cannot create the data folder"},
       {"a plain headless run", common() + " --frames 10", 0},
       {"no display server", "--frames 10 --assets " MAKEOVER_ASSET_DIR " --data-dir " + dir.str(), 1, "no display",
        noDisplay + " SDL_VIDEODRIVER=x11"},
@@ -206,7 +207,8 @@ TEST_F(PlayerRun, ExitCodesMeanSomething) {
   for (const ExitCase& c : cases) {
     const PlayerOutcome run = runPlayerShowing(c.args, c.environment, c.shell);
     EXPECT_EQ(run.code, c.code) << c.label << "\n" << run.output;
-    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.label << " should say '" << c.says << "'\n" << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.label << " should say '" << c.says << "'\n"
+                                                          << run.output;
   }
   EXPECT_TRUE(std::filesystem::is_directory(fresh));
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));

@@ -47,12 +47,12 @@ TEST(SpaPlaythrough, EveryStepOfEveryStageIsPraisedInOrderAndLeavesHerFaceClean)
     if (praises.count(request["file"])) heard.push_back(request["file"]);
   }
   const std::vector<std::string> expected = {
-      "Awesome.mp3", "Wow.mp3",     "Welldone.mp3",                     // soap, shower, towel
-      "Superb.mp3",  "Wow.mp3",     "Welldone.mp3",                     // mask 2
-      "Great.mp3",   "Wow.mp3",     "Welldone.mp3",                     // mask 1
-      "perfect.mp3", "Wow.mp3",     "Welldone.mp3",                     // mask 3
-      "Awesome.mp3", "Excellent.mp3", "thatsGreat.mp3",                 // pads, tweezers, remover
-      "perfect.mp3", "Awesome.mp3", "fantastic.mp3",                    // slices, steamer, towel
+      "Awesome.mp3", "Wow.mp3",       "Welldone.mp3",    // soap, shower, towel
+      "Superb.mp3",  "Wow.mp3",       "Welldone.mp3",    // mask 2
+      "Great.mp3",   "Wow.mp3",       "Welldone.mp3",    // mask 1
+      "perfect.mp3", "Wow.mp3",       "Welldone.mp3",    // mask 3
+      "Awesome.mp3", "Excellent.mp3", "thatsGreat.mp3",  // pads, tweezers, remover
+      "perfect.mp3", "Awesome.mp3",   "fantastic.mp3",   // slices, steamer, towel
   };
   EXPECT_EQ(heard, expected);
 

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    {0.01, 1.2, 0.01, 1.2},
                                    {1, 73, 74, 146}},
                       SequenceCase{"long waits count whole frames", {20000.0, 0.98}, {1200000, 1200059}},
-                      SequenceCase{"many short steps sum exactly", {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1},
+                      SequenceCase{"many short steps sum exactly",
+                                   {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1},
                                    {6, 12, 18, 24, 30, 36, 42, 48, 54, 60}}),
     [](const ::testing::TestParamInfo<SequenceCase>& param) { return "case" + std::to_string(param.index); });
 
@@ -75,12 +76,14 @@ TEST_P(TimersAndDelays, FireOnTheSameFrame) {
   Scene* scene = showScene();
   uint64_t timerOn = 0, actionOn = 0;
   scene->scheduleOnce([&] { timerOn = stage->frame(); }, c.seconds);
-  scene->runAction(Sequence::create({DelayTime::create(c.seconds), CallFunc::create([&] { actionOn = stage->frame(); })}));
+  scene->runAction(
+      Sequence::create({DelayTime::create(c.seconds), CallFunc::create([&] { actionOn = stage->frame(); })}));
   step(static_cast<int>(c.frame) + 3);
   EXPECT_EQ(actionOn, c.frame);
   EXPECT_EQ(timerOn, c.frame);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, TimersAndDelays,
                          ::testing::Values(DelayCase{.seconds = 0.1, .frame = 6}, DelayCase{.seconds = 0.2, .frame = 12},
                                            DelayCase{.seconds = 0.3, .frame = 18}, DelayCase{.seconds = 0.5, .frame = 30},
@@ -92,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TimersAndDelays,
                                            DelayCase{.seconds = 8.05, .frame = 483}, DelayCase{.seconds = 100.01, .frame = 6001},
                                            DelayCase{.seconds = 20000.0, .frame = 1200000}),
                          [](const ::testing::TestParamInfo<DelayCase>& param) { return "case" + std::to_string(param.index); });
+// clang-format on
 
 using ActionRuns = testing_support::StageTest;
 
@@ -102,7 +106,8 @@ TEST_F(ActionRuns, ASceneBuiltEarlyCountsFromTheFrameAfterItIsShown) {
   later->scheduleOnce([&] { timerOn = stage->frame(); }, 1.0 / 60.0);
   Node* node = Node::create();
   later->addChild(node);  // takes the scene's services
-  node->runAction(Sequence::create({DelayTime::create(1.0 / 60.0), CallFunc::create([&] { actionOn = stage->frame(); })}));
+  node->runAction(
+      Sequence::create({DelayTime::create(1.0 / 60.0), CallFunc::create([&] { actionOn = stage->frame(); })}));
   first->runAction(Sequence::create({DelayTime::create(5.0 / 60.0), CallFunc::create([&] {
                                        shownOn = stage->frame();
                                        stage->replaceScene(later.get());
@@ -116,7 +121,8 @@ TEST_F(ActionRuns, ASceneBuiltEarlyCountsFromTheFrameAfterItIsShown) {
 TEST_F(ActionRuns, ReplacingASceneWithItselfLeavesItRunning) {
   Scene* scene = showScene();
   int calls = 0;
-  scene->runAction(RepeatForever::create(Sequence::create({DelayTime::create(0.1), CallFunc::create([&] { ++calls; })})));
+  scene->runAction(
+      RepeatForever::create(Sequence::create({DelayTime::create(0.1), CallFunc::create([&] { ++calls; })})));
   step(6);
   stage->replaceScene(scene);
   step(6);
@@ -163,8 +169,8 @@ TEST_F(ActionRuns, IntervalActionsReachExactEndValues) {
   auto* node = Node::create();
   scene->addChild(node);
   node->setPosition(10, 20);
-  node->runAction(Spawn::create({MoveTo::create(0.25, {110, 220}), RotateBy::create(0.25, 360.0f),
-                                 ScaleTo::create(0.25, 0.5f, 3.0f)}));
+  node->runAction(Spawn::create(
+      {MoveTo::create(0.25, {110, 220}), RotateBy::create(0.25, 360.0f), ScaleTo::create(0.25, 0.5f, 3.0f)}));
   step(7);
   EXPECT_GT(node->position().x, 10.0f);
   EXPECT_LT(node->position().x, 110.0f);
@@ -192,8 +198,8 @@ TEST_F(ActionRuns, ShowHideAndRemoveSelf) {
   Scene* scene = showScene();
   auto* node = Node::create();
   scene->addChild(node);
-  node->runAction(Sequence::create({Hide::create(), DelayTime::create(0.5), Show::create(), DelayTime::create(0.5),
-                                    RemoveSelf::create()}));
+  node->runAction(Sequence::create(
+      {Hide::create(), DelayTime::create(0.5), Show::create(), DelayTime::create(0.5), RemoveSelf::create()}));
   step();
   EXPECT_FALSE(node->isVisible());
   step(30);

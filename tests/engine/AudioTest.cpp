@@ -258,7 +258,8 @@ TEST_F(AudioTest, DeviceOpenedInTheBackgroundTakesOverWhatWasAskedMeanwhile) {
     bool pause;
     bool background;
     bool audible;
-  } cases[] = {{"playing", false, false, true}, {"paused", true, false, false}, {"in the background", false, true, false}};
+  } cases[] = {
+      {"playing", false, false, true}, {"paused", true, false, false}, {"in the background", false, true, false}};
   for (const auto& c : cases) {
     StageOptions options;
     options.files = FileLocations(assets.str(), data.str());

@@ -3,7 +3,6 @@
 // place; a save that fails says so and never harms the previous file.
 #include <gtest/gtest.h>
 
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>

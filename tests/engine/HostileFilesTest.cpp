@@ -42,12 +42,11 @@ uint32_t crc32(const std::string& bytes, std::size_t from, std::size_t count) {
 }
 
 void putBigEndian(std::string& bytes, std::size_t at, uint32_t value, int count) {
-  for (int i = 0; i < count; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * (count - 1 - i)));
+  for (int i = 0; i < count; ++i)
+    bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * (count - 1 - i)));
 }
 
-std::string readAll(const fs::path& file) {
-  return testing_support::readBytes(file);
-}
+std::string readAll(const fs::path& file) { return testing_support::readBytes(file); }
 
 // A real 1 x 1 PNG whose header now claims w x h, with a correct checksum, so a decoder
 // would believe it and allocate w x h pixels.
@@ -191,24 +190,31 @@ TEST_F(HostileFiles, ImagesAreRefusedBeforeDecodingWithOneLineAndTheStandIn) {
       {"cut-short.png", [](const fs::path& f) { writeBytes(f, "\x89PNG\r\n\x1A\n\0\0"); }, "cut short"},
       {"cut-short.jpg", [](const fs::path& f) { writeBytes(f, "\xFF\xD8\xFF\xE0\x00\x10JFIF"); }, "cut short"},
       // Damage the chunks show without inflating anything: refused on load, as the decoder would.
-      {"cut-in-data.png", [](const fs::path& f) { writeDamagedPng(f, [](std::string& b) { b.resize(chunkAt(b, "IDAT") + 12); }); },
+      {"cut-in-data.png",
+       [](const fs::path& f) { writeDamagedPng(f, [](std::string& b) { b.resize(chunkAt(b, "IDAT") + 12); }); },
        "cut short"},
-      {"no-end.png", [](const fs::path& f) { writeDamagedPng(f, [](std::string& b) { b.resize(chunkAt(b, "IEND")); }); },
+      {"no-end.png",
+       [](const fs::path& f) { writeDamagedPng(f, [](std::string& b) { b.resize(chunkAt(b, "IEND")); }); },
        "cut short"},
-      {"flipped-bit.png", [](const fs::path& f) { writeDamagedPng(f, [](std::string& b) { b[chunkAt(b, "IDAT") + 10] ^= 0x10; }); },
+      {"flipped-bit.png",
+       [](const fs::path& f) { writeDamagedPng(f, [](std::string& b) { b[chunkAt(b, "IDAT") + 10] ^= 0x10; }); },
        "IDAT is damaged"},
-      {"no-data.png", [](const fs::path& f) {
+      {"no-data.png",
+       [](const fs::path& f) {
          writeDamagedPng(f, [](std::string& b) {
            const std::size_t idat = chunkAt(b, "IDAT");
            b.erase(idat, chunkAt(b, "IEND") - idat);
          });
+         // clang-format off
        }, "no image data"},
       {"depth-7.png", [](const fs::path& f) {
+         // clang-format on
          writeDamagedPng(f, [](std::string& b) {
            b[24] = 7;
            fixChecksum(b, 8);
          });
-       }, "header chunk is missing or invalid"},
+       },
+       "header chunk is missing or invalid"},
   };
   for (const HostileImage& c : cases) c.make(asset(c.name));
   // Before any window, on the counting device, and then on a drawing one: both decode.
@@ -228,8 +234,10 @@ TEST_F(HostileFiles, ImagesAreRefusedBeforeDecodingWithOneLineAndTheStandIn) {
 
 // The decoder skips an ancillary chunk with a bad checksum and shows the picture; so does the load.
 TEST_F(HostileFiles, AnAncillaryChunkWithABadChecksumIsSkippedAsTheDecoderSkipsIt) {
-  writeDamagedPng(asset("bad-note.png"), [](std::string& b) { insertChunk(b, "tEXt", std::string("Note\0hi", 7), false); });
-  writeDamagedPng(asset("good-note.png"), [](std::string& b) { insertChunk(b, "tEXt", std::string("Note\0hi", 7), true); });
+  writeDamagedPng(asset("bad-note.png"),
+                  [](std::string& b) { insertChunk(b, "tEXt", std::string("Note\0hi", 7), false); });
+  writeDamagedPng(asset("good-note.png"),
+                  [](std::string& b) { insertChunk(b, "tEXt", std::string("Note\0hi", 7), true); });
   for (const bool drawing : {false, true}) {
     makeStage(drawing ? createOffscreenWindow : createNullWindow);
     LogCapture log;
@@ -315,9 +323,11 @@ TEST_F(HostileFiles, SoundsThatArePipesEndlessOrHugeAreRefusedWithOneLine) {
     const char* name;
     const char* why;
   };
+  // clang-format off
   const Sound sounds[] = {{"pipe.wav", "not a regular file"},
                           {"endless.mp3", "not a regular file"},
                           {"huge.wav", "too large"}};
+  // clang-format on
   for (const bool device : {true, false}) {
     AudioPlayer audio(stage->files(), device ? createDeviceAudioOutput() : createSilentAudioOutput());
     ASSERT_EQ(audio.hasDevice(), device);
@@ -438,8 +448,7 @@ TEST(ImageHeaders, JpegMarkersBeforeTheFrameAreWalkedAsTheDecoderWalksThem) {
   // SOI, fill bytes, an APP0 segment, a restart marker that stands alone, then SOF2.
   const std::string bytes("\xFF\xD8\xFF\xFF\xE0\x00\x04\x01\x02\xFF\xD0\xFF\xC2\x00\x0B\x08\x00\x30\x00\x40", 20);
   std::string problem;
-  const auto header =
-      readImageHeader({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, problem);
+  const auto header = readImageHeader({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, problem);
   ASSERT_TRUE(header) << problem;
   EXPECT_EQ(header->format, ImageFormat::Jpeg);
   EXPECT_EQ(header->width, 64u);

@@ -267,8 +267,8 @@ TEST_F(ParticleTest, PositionTypeDecidesWhetherParticlesFollowTheEmitter) {
   for (const Case& c : cases) {
     ParticleReadResult read = readParticleDescription(fixture("burst.plist"));
     read.description.positionType = c.type;
-    ParticleEmitter* e =
-        ParticleEmitter::createWithDefinition(make<ParticleDefinition>("burst.plist", read.description, Ptr<Texture>()));
+    ParticleEmitter* e = ParticleEmitter::createWithDefinition(
+        make<ParticleDefinition>("burst.plist", read.description, Ptr<Texture>()));
     e->setPosition(100, 100);
     scene->addChild(e);
     step(30);
@@ -318,11 +318,13 @@ struct BlendCase {
 
 TEST(ParticleBlend, FactorsMapToTheNearestDrawingMode) {
   const BlendCase cases[] = {
+      // clang-format off
       {770, 771, BlendMode::Alpha, true},     {770, 1, BlendMode::Additive, true},
       {1, 771, BlendMode::Alpha, false},      {774, 771, BlendMode::Multiply, true},
       {774, 0, BlendMode::Modulate, true},    {0, 768, BlendMode::Modulate, true},
       {1, 0, BlendMode::None, true},          {1, 1, BlendMode::Additive, false},
       {772, 773, BlendMode::Alpha, false},
+      // clang-format on
   };
   for (const BlendCase& c : cases) {
     bool exact = !c.exact;
@@ -477,11 +479,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HostileCase{"empty", "", 0, 0}, HostileCase{"binary", std::string("\0\x01\xff\xfe garbage", 13), 0, 0},
         HostileCase{"truncated", "<plist><dict><key>maxParticles</key><real>5", 0, 0},
+        // clang-format off
         HostileCase{"not a plist", "<html><body/></html>", 0, 0},
         HostileCase{"100 MB file", "", 100u * 1024 * 1024, 0},
+        // clang-format on
         HostileCase{"huge count", plist(basics() + key("maxParticles", real("1e12"))), 0,
                     ParticleDescription::kMaxParticlesLimit},
-        HostileCase{"negative count", plist(key("maxParticles", real("-5")) + key("particleLifespan", real("1"))), 0, 1},
+        HostileCase{"negative count", plist(key("maxParticles", real("-5")) + key("particleLifespan", real("1"))), 0,
+                    1},
         HostileCase{"NaN and infinity",
                     plist(basics() + key("speed", real("nan")) + key("gravityy", real("-inf")) +
                           key("startParticleSize", real("NaN"))),
@@ -494,6 +499,7 @@ INSTANTIATE_TEST_SUITE_P(
                     plist(key("maxParticles", real("50")) + key("particleLifespan", real("-3")) +
                           key("startParticleSize", real("-10")) + key("particleLifespanVariance", real("-1e9"))),
                     0, 50},
+        // clang-format off
         HostileCase{"texture outside the assets", plist(basics() + key("textureFileName", "<string>../../etc/passwd</string>")),
                     0, 50},
         HostileCase{"absolute texture", plist(basics() + key("textureFileName", "<string>/etc/passwd</string>")), 0, 50},
@@ -507,11 +513,13 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"PNG claiming a huge image", plist(basics() + key("textureImageData", "<string>" + base64(hugePng()) + "</string>")),
                     0, 50},
         HostileCase{"not an image", plist(basics() + key("textureImageData", "<string>aGVsbG8gd29ybGQ=</string>")), 0, 50},
+        // clang-format on
         // Found by the fuzzer: JPEG magic followed by "<svg" once reached a leaking decoder.
-        HostileCase{"JPEG magic over SVG text",
-                    plist(basics() + key("textureImageData",
-                                         "<string>/9j////////////////KymxxAQ4BPHN2Z3N0cvZHAHJlYWxnAGxref8+CiAg</string>")),
-                    0, 50},
+        HostileCase{
+            "JPEG magic over SVG text",
+            plist(basics() + key("textureImageData",
+                                 "<string>/9j////////////////KymxxAQ4BPHN2Z3N0cvZHAHJlYWxnAGxref8+CiAg</string>")),
+            0, 50},
         HostileCase{"unknown blend and types",
                     plist(basics() + key("blendFuncSource", real("12345")) + key("emitterType", real("7")) +
                           key("positionType", real("-2"))),

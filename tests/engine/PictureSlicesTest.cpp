@@ -100,7 +100,9 @@ TEST(PictureSlices, RefusalsAndFailuresArriveInTurn) {
   PictureSaver saver(PictureWriting::InSlices);
   std::vector<std::string> order;
   auto note = [&order](const char* label) {
-    return [&order, label](bool ok, const std::string&) { order.push_back(std::string(label) + (ok ? " ok" : " failed")); };
+    return [&order, label](bool ok, const std::string&) {
+      order.push_back(std::string(label) + (ok ? " ok" : " failed"));
+    };
   };
   saver.save(scatteredPicture(8, 8), (folder.path() / "first.png").string(), note("first"));
   saver.refuse((folder.path() / "refused.png").string(), "no pixels", note("refused"));
@@ -109,7 +111,8 @@ TEST(PictureSlices, RefusalsAndFailuresArriveInTurn) {
   saver.deliver(true);  // no more than PictureSaver::kMaxWaiting wait at once
   saver.save(scatteredPicture(8, 8), (folder.path() / "last.png").string(), note("last"));
   saver.deliver(true);
-  EXPECT_EQ(order, (std::vector<std::string>{"first ok", "refused failed", "nowhere failed", "empty failed", "last ok"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"first ok", "refused failed", "nowhere failed", "empty failed", "last ok"}));
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "last.png"));
 }
 

@@ -60,7 +60,7 @@ TEST_F(Pixels, MirroredAndRotatedInsideAScaledParent) {
   parent->addChild(mirrored);
 
   Sprite* turned = Sprite::create("split.png");
-  turned->setRotation(90);  // clockwise: the left (red) half ends up on top
+  turned->setRotation(90);      // clockwise: the left (red) half ends up on top
   turned->setPosition(0, -10);  // world (50, 30), 20 wide x 40 high
   parent->addChild(turned);
 
@@ -208,9 +208,12 @@ TEST_F(Pixels, ParticlesMadeBeforeTheWindowAreDrawnOnceItExists) {
 }
 
 TEST(WindowSizes, AreRefusedOutsideSaneBounds) {
-  struct Case { int w, h; bool ok; };
-  const Case cases[] = {{640, 1136, true}, {1, 1, true}, {kMaxWindowSide, kMaxWindowSide, true},
-                        {0, 100, false}, {100, -1, false}, {kMaxWindowSide + 1, 10, false}};
+  struct Case {
+    int w, h;
+    bool ok;
+  };
+  const Case cases[] = {{640, 1136, true}, {1, 1, true},     {kMaxWindowSide, kMaxWindowSide, true},
+                        {0, 100, false},   {100, -1, false}, {kMaxWindowSide + 1, 10, false}};
   for (const Case& c : cases) EXPECT_EQ(isValidWindowSize(c.w, c.h), c.ok) << c.w << "x" << c.h;
 }
 

@@ -18,7 +18,11 @@ using SceneGraph = testing_support::StageTest;
 
 std::vector<std::string> drawOrder(Node& root, bool visibleOnly = true) {
   std::vector<std::string> names;
-  root.forEachInDrawOrder([&](Node& n) { if (!n.name().empty()) names.push_back(n.name()); }, visibleOnly);
+  root.forEachInDrawOrder(
+      [&](Node& n) {
+        if (!n.name().empty()) names.push_back(n.name());
+      },
+      visibleOnly);
   return names;
 }
 
@@ -86,7 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"quarter turn swaps sides", {0.5f, 0.5f}, 1, 1, 90, {90, 180, 20, 40}},
                       BoxCase{"half turn", {0.5f, 0.5f}, 1, 1, 180, {80, 190, 40, 20}},
                       BoxCase{"negative scale mirrors in place", {0.5f, 0.5f}, -1, 1, 0, {80, 190, 40, 20}},
-                      BoxCase{"45 degrees grows the box", {0.5f, 0.5f}, 1, 1, 45,
+                      BoxCase{"45 degrees grows the box",
+                              {0.5f, 0.5f},
+                              1,
+                              1,
+                              45,
                               {100 - 30 / std::sqrt(2.0f), 200 - 30 / std::sqrt(2.0f), 60 / std::sqrt(2.0f),
                                60 / std::sqrt(2.0f)}}));
 
@@ -185,7 +193,7 @@ TEST_F(SceneGraph, OpacityFromACounterIsClampedToTheByteRange) {
     int value;
     uint8_t shown;
   };
-  const Case cases[] = {{.value = -40, .shown = 0}, {.value = 0, .shown = 0},     {.value = 128, .shown = 128},
+  const Case cases[] = {{.value = -40, .shown = 0},   {.value = 0, .shown = 0},     {.value = 128, .shown = 128},
                         {.value = 255, .shown = 255}, {.value = 256, .shown = 255}, {.value = 100000, .shown = 255}};
   Node* n = Node::create();
   for (const Case& c : cases) {
@@ -205,11 +213,13 @@ TEST(Rects, TouchingEdgesCountForContainmentAndIntersection) {
   EXPECT_TRUE(r.containsPoint({10, 10}));
   EXPECT_FALSE(r.containsPoint({10.01f, 5}));
   const RectCase cases[] = {
+      // clang-format off
       {r, {10, 0, 5, 5}, true},     // shares the right edge
       {r, {10, 10, 1, 1}, true},    // shares one corner
       {r, {10.5f, 0, 5, 5}, false},
       {r, {2, 2, 1, 1}, true},      // inside
       {r, {-5, -5, 30, 30}, true},  // around
+      // clang-format on
       {r, {0, -3, 10, 2}, false},
   };
   for (const RectCase& c : cases) {

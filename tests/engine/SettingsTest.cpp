@@ -205,8 +205,8 @@ TEST(Settings, ASecondRootElementIsNamedAndTheFirstIsRead) {
   writeBytes(path, R"(<settings><bool key="SoundOn" value="true"/></settings><settings/>)");
   LogCapture log;
   EXPECT_TRUE(Settings(path).getBool("SoundOn"));
-  EXPECT_EQ(log.lines(), std::vector<std::string>{"settings: '" + path +
-                                                  "': a second root element <settings> follows; ignored"});
+  EXPECT_EQ(log.lines(),
+            std::vector<std::string>{"settings: '" + path + "': a second root element <settings> follows; ignored"});
 }
 
 TEST(Settings, AFileWithHundredsOfFaultsDoesNotFloodTheLog) {

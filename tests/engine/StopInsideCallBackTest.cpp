@@ -26,6 +26,7 @@ struct Stopper {
   std::function<void(testing_support::StageTest&, Node&)> stop;
 };
 
+// clang-format off
 const Shape kShapes[] = {
     {.label = "Sequence", .build = [](Action* s, Action* l) { return Sequence::create({s, l}); }},
     {.label = "NestedSequence",
@@ -36,12 +37,14 @@ const Shape kShapes[] = {
      .build = [](Action* s, Action* l) { return Sequence::create({Spawn::create({s, l}), CallFunc::create([] { FAIL(); })}); }},
     {.label = "RepeatForever", .build = [](Action* s, Action* l) { return RepeatForever::create(Sequence::create({s, l})); }},
 };
+// clang-format on
 
 class StopFixture : public testing_support::StageTest {
  public:
   using testing_support::StageTest::stage;
 };
 
+// clang-format off
 const Stopper kStoppers[] = {
     {.label = "StopAllActions", .stop = [](testing_support::StageTest&, Node& n) { n.stopAllActions(); }},
     {.label = "StopByTag", .stop = [](testing_support::StageTest&, Node& n) { n.stopActionByTag(5); }},
@@ -49,6 +52,7 @@ const Stopper kStoppers[] = {
     {.label = "ReplaceScene",
      .stop = [](testing_support::StageTest& t, Node&) { static_cast<StopFixture&>(t).stage->replaceScene(Scene::create()); }},
 };
+// clang-format on
 
 struct Case {
   const Shape* shape;
@@ -74,8 +78,8 @@ TEST_P(StopInsideCallBack, EndsTheRestOfTheNodesSequences) {
   // A second loop of the same node, stepped after the first every frame: once the stop has
   // happened it must not run again, not even later in that frame.
   node->runAction(RepeatForever::create(Sequence::create({DelayTime::create(1.0 / 60), CallFunc::create([&] {
-                    if (stops > 0) ++otherRuns;
-                  })})),
+                                                            if (stops > 0) ++otherRuns;
+                                                          })})),
                   5);
   step(30);
   EXPECT_EQ(stops, 1);
@@ -102,8 +106,8 @@ TEST_F(StopRules, StoppingOneActionLeavesTheNodesOthersRunning) {
   Scene* scene = showScene();
   int kept = 0, stopped = 0;
   Action* self = nullptr;
-  self = scene->runAction(Sequence::create({CallFunc::create([&] { scene->stopAction(self); }),
-                                            CallFunc::create([&] { ++stopped; })}));
+  self = scene->runAction(
+      Sequence::create({CallFunc::create([&] { scene->stopAction(self); }), CallFunc::create([&] { ++stopped; })}));
   scene->runAction(Sequence::create({CallFunc::create([] {}), CallFunc::create([&] { ++kept; })}));
   step(3);
   EXPECT_EQ(stopped, 0);

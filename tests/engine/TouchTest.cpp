@@ -49,7 +49,7 @@ TEST_F(Touches, NothingArrivesTwiceAndUnknownTouchesAreDropped) {
   Recorder rec;
   scene->addTouchListener(rec.listenerFor("s"));
   auto& touch = stage->touch();
-  touch.moved(3, {1, 1});   // never began
+  touch.moved(3, {1, 1});  // never began
   touch.ended(3, {1, 1});
   touch.began(0, {10, 1126});
   touch.began(0, {20, 1126});  // already down
@@ -72,7 +72,7 @@ TEST_F(Touches, OneFingerPlaysAndFingersThatJoinItDoNothing) {
   touch.ended(1, {20, 1126});
   touch.moved(2, {70, 1066});  // left down alone: still not followed
   touch.ended(2, {70, 1066});
-  touch.began(3, {5, 1131});   // a fresh press is followed again
+  touch.began(3, {5, 1131});  // a fresh press is followed again
   EXPECT_EQ(rec.events, (std::vector<std::string>{"s began 10,10", "s moved 20,10", "s ended 20,10", "s began 5,5"}));
   EXPECT_EQ(touch.primaryId(), 3);
 }

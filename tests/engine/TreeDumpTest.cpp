@@ -46,7 +46,8 @@ TEST_F(TreeDump, ShowsEveryFieldAPlayerCouldSee) {
 }
 
 TEST_F(TreeDump, FrameAnimationStepsThroughItsImagesAndKeepsTheLast) {
-  for (const char* f : {"f1.png", "f2.png", "f3.png"}) testing_support::writePng(assets.path() / f, 4, 4, {1, 2, 3, 255});
+  for (const char* f : {"f1.png", "f2.png", "f3.png"})
+    testing_support::writePng(assets.path() / f, 4, 4, {1, 2, 3, 255});
   Scene* scene = showScene();
   Sprite* s = Sprite::create("f1.png");
   scene->addChild(s);

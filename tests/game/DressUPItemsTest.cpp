@@ -71,8 +71,8 @@ TEST_F(DressUPItems, HairBurstsOnceOverTheHairAndChangesIt) {
   EXPECT_EQ(burstPlaces(), (std::vector<Vec2>{{317, 885}}));
   EXPECT_EQ(image("hairLayer"), "dressup_hair4.png");
   step(6);
-  EXPECT_EQ(timedEffectsSince(tap), (std::vector<std::pair<uint64_t, std::string>>{
-                                   {0, "test10.mp3"}, {1, "particle.mp3"}, {6, "Wow.mp3"}}));
+  EXPECT_EQ(timedEffectsSince(tap),
+            (std::vector<std::pair<uint64_t, std::string>>{{0, "test10.mp3"}, {1, "particle.mp3"}, {6, "Wow.mp3"}}));
 }
 
 TEST_F(DressUPItems, ANecklaceGrowsOutOfItsThumbnailFliesOntoHerThenAppearsWithABurstAndPraise) {
@@ -99,7 +99,7 @@ TEST_F(DressUPItems, ANecklaceGrowsOutOfItsThumbnailFliesOntoHerThenAppearsWithA
   stepTo(tap - frame0 + 36);
   EXPECT_TRUE(shown("necklaceLayer"));
   EXPECT_EQ(timedEffectsSince(tap), (std::vector<std::pair<uint64_t, std::string>>{
-                                   {0, "test10.mp3"}, {30, "particle.mp3"}, {36, "Awesome.mp3"}}));
+                                        {0, "test10.mp3"}, {30, "particle.mp3"}, {36, "Awesome.mp3"}}));
 }
 
 TEST_F(DressUPItems, AWornJewelStaysUntilTheNewOneLands) {
@@ -150,4 +150,3 @@ TEST_F(DressUPItems, SlotElevenIsNoItemAndAnItemOffTheShownTrioIsNotWorn) {
 }
 
 }  // namespace
-

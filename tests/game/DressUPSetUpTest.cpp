@@ -79,10 +79,10 @@ TEST_F(DressUPSetUp, EverySpriteStartsWithItsImagePlaceScaleAndVisibility) {
 }
 
 TEST_F(DressUPSetUp, FigureStacksBodyFaceNecklaceBindiHairEarringTikaTasselNoseRingThenTheControls) {
-  const std::vector<std::string> order = {"background", "body", "face", "necklaceLayer", "bindiLayer", "hairLayer",
-                                          "earringLayer", "tikaLayer", "latkanLayer", "noseRingLayer", "hairIcon",
-                                          "sidePanel", "thumbSlots[0]", "removeButton", "necklaceFlyer",
-                                          "settingsButton", "downloadButton", "adPanel"};
+  const std::vector<std::string> order = {
+      "background",    "body",         "face",          "necklaceLayer",  "bindiLayer",     "hairLayer",
+      "earringLayer",  "tikaLayer",    "latkanLayer",   "noseRingLayer",  "hairIcon",       "sidePanel",
+      "thumbSlots[0]", "removeButton", "necklaceFlyer", "settingsButton", "downloadButton", "adPanel"};
   std::vector<std::string> drawn;
   layer()->forEachInDrawOrder(
       [&](engine::Node& n) {
@@ -106,7 +106,8 @@ TEST_F(DressUPSetUp, SareeThumbnailsPopInOverThreeTenthsOfASecondWithTwoClicks) 
   stepTo(18);
   EXPECT_FLOAT_EQ(sprite(slot(1))->scale(), 1.0f);
   EXPECT_FLOAT_EQ(sprite(slot(10))->scale(), 1.0f);
-  EXPECT_EQ(timedEffectsSince(frame0), (std::vector<std::pair<uint64_t, std::string>>{{18, "btn_click.mp3"}, {18, "btn_click.mp3"}}));
+  EXPECT_EQ(timedEffectsSince(frame0),
+            (std::vector<std::pair<uint64_t, std::string>>{{18, "btn_click.mp3"}, {18, "btn_click.mp3"}}));
 }
 
 TEST_F(DressUPSetUp, FaceBlinksOpenForASecondAndClosedForHalf) {

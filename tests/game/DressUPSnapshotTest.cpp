@@ -109,8 +109,8 @@ TEST_F(DressUPSnapshot, SavesAWindowSizedPictureWithAlphaOfHerWithoutTheControls
   ASSERT_TRUE(shot && background);
   for (Vec2 control : {Vec2{55, 955}, Vec2{600, 570}, Vec2{559, 768}, Vec2{55, 875}, Vec2{160, 60}, Vec2{595, 65}}) {
     const auto expected = Pixel(background.get(), static_cast<int>(control.x), 1136 - 1 - static_cast<int>(control.y));
-    EXPECT_TRUE(near(at(shot, control), expected, 3)) << "background where a control stood, at " << control.x << ","
-                                                      << control.y;
+    EXPECT_TRUE(near(at(shot, control), expected, 3))
+        << "background where a control stood, at " << control.x << "," << control.y;
   }
   EXPECT_GT(shownShare(shot, "dressup_Type1_Dress10.png", {323, 466}, 1.25f), 0.9) << "her dress";
   EXPECT_GT(shownShare(shot, "AddPannel.png", {320, 1091}, 1.0f), 0.9) << "the banner frame";

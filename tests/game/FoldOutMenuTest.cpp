@@ -15,8 +15,8 @@ struct MenuCase {
   const char* station;
   const ScreenTraits& traits;
   const MenuLayout& layout;
-  engine::Vec2 folded;     // window point on 640 x 1136
-  engine::Vec2 step;       // window pixels per slot
+  engine::Vec2 folded;  // window point on 640 x 1136
+  engine::Vec2 step;    // window pixels per slot
   double foldSeconds;
 };
 
@@ -33,7 +33,8 @@ class FoldOutMenuTest : public testing_support::GameTest {
     step();
   }
   void showMenu(const MenuCase& c) {
-    screen_ = ComponentScreen::show(c.traits, [&](ComponentScreen& s) { menu.create(s, c.layout, &SceneManager::OnMainMenu); });
+    screen_ = ComponentScreen::show(c.traits,
+                                    [&](ComponentScreen& s) { menu.create(s, c.layout, &SceneManager::OnMainMenu); });
     screen_->onTouch = [this] { menu.touch(screen_->touchPointValue()); };
     host->clear();
   }

@@ -46,7 +46,10 @@ TEST_F(FrameTouch, APressTheSystemTakesAwayEndsLikeALift) {
   };
   const Case cases[] = {
       {"the app goes to the background", [](engine::Stage& s) { s.enterBackground(); }},
-      {"the system cancels the press", [](engine::Stage& s) { s.touch().cancelled(0, {300, 500}); }},
+      {"the system cancels the press",
+       [](engine::Stage& s) {
+         s.touch().cancelled(0, {300, 500});
+       }},
       {"every press is cancelled (focus lost)", [](engine::Stage& s) { s.touch().cancelAll(); }},
   };
   for (const Case& c : cases) {

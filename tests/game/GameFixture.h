@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "Timeline.h"
 #include "app/InitHook.h"
 #include "engine/app/Application.h"
 #include "engine/app/Stage.h"
@@ -35,7 +36,6 @@
 #include "platform/InterfaceJNI.h"
 #include "platform/RecordingHost.h"
 #include "support/TestImages.h"
-#include "Timeline.h"
 
 namespace testing_support {
 
@@ -101,7 +101,10 @@ class GameTest : public ::testing::Test {
       case Finger::Down: t.began(row.id, p); break;
       case Finger::Move: t.moved(row.id, p); break;
       case Finger::Up: t.ended(row.id, p); break;
-      case Finger::Tap: t.began(row.id, p); t.ended(row.id, p); break;
+      case Finger::Tap:
+        t.began(row.id, p);
+        t.ended(row.id, p);
+        break;
       case Finger::Cancel: t.cancelled(row.id, p); break;
       case Finger::None: break;
     }
@@ -176,8 +179,11 @@ class GameTest : public ::testing::Test {
   std::vector<engine::Node*> all(const std::string& name) const {
     std::vector<engine::Node*> found;
     if (stage->runningScene()) {
-      stage->runningScene()->forEachInDrawOrder([&](engine::Node& n) { if (n.name() == name) found.push_back(&n); },
-                                                false);
+      stage->runningScene()->forEachInDrawOrder(
+          [&](engine::Node& n) {
+            if (n.name() == name) found.push_back(&n);
+          },
+          false);
     }
     return found;
   }

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Stage.h"
 #include "platform/Banner.h"
 #include "platform/DesktopHost.h"
 #include "platform/InterfaceJNI.h"
 #include "platform/RecordingHost.h"
-#include "engine/app/Stage.h"
 #include "support/HostOperations.h"
 #include "support/LogCapture.h"
 #include "support/TestImages.h"

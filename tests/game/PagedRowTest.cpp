@@ -39,11 +39,17 @@ const SpriteRow<PagedScreen> kSprites[] = {
 
 // Like the spa's: backward starts follow no rule, an item shows on a run of pages.
 const PageRow<PagedScreen> kPages[] = {
+    // clang-format off
     {.page = 1, .sprite = &PagedScreen::soap, .rest = {165, 130}, .startForward = {1165, 130}, .startBack = {-490, 130}},
     {.page = 1, .sprite = &PagedScreen::shower, .rest = {323, 175}, .startForward = {1323, 175}, .startBack = {-323, 175}},
     {.page = 2, .toPage = 3, .sprite = &PagedScreen::mask, .rest = {165, 150}, .startForward = {1165, 150},
+     // clang-format on
      .startBack = {-490, 150}},
-    {.page = 2, .toPage = 3, .sprite = &PagedScreen::shower, .rest = {323, 175}, .startForward = {1323, 175},
+    {.page = 2,
+     .toPage = 3,
+     .sprite = &PagedScreen::shower,
+     .rest = {323, 175},
+     .startForward = {1323, 175},
      .startBack = {-323, 180}},
 };
 
@@ -62,8 +68,10 @@ class PagedRowTest : public testing_support::GameTest {
       p.row.show(1, PageDirection::None);
     });
     s->onTouch = [this] {
-      if (s->prev->opacity() == 255 && s->prev->boundingBox().containsPoint(s->touchPointValue())) s->row.turn(-1, s->prev);
-      if (s->next->opacity() == 255 && s->next->boundingBox().containsPoint(s->touchPointValue())) s->row.turn(+1, s->next);
+      if (s->prev->opacity() == 255 && s->prev->boundingBox().containsPoint(s->touchPointValue()))
+        s->row.turn(-1, s->prev);
+      if (s->next->opacity() == 255 && s->next->boundingBox().containsPoint(s->touchPointValue()))
+        s->row.turn(+1, s->next);
     };
   }
   PagedScreen* s = nullptr;

@@ -58,8 +58,8 @@ TEST_F(RewardTest, TheBurstAndSparkleComeAtOnceAndThePraiseAfterItsDelay) {
 
 TEST_F(RewardTest, CancellingPraisesLeavesTheScreensOtherActions) {
   int other = 0;
-  screen_->runAction(engine::Sequence::create(
-      {engine::DelayTime::create(0.5), engine::CallFunc::create([&other] { ++other; })}));
+  screen_->runAction(
+      engine::Sequence::create({engine::DelayTime::create(0.5), engine::CallFunc::create([&other] { ++other; })}));
   Reward::give(*screen_, {100, 100}, "Wow.mp3", 0.3);
   Reward::praise(*screen_, "Excellent.mp3", 0.4);
   step(5);

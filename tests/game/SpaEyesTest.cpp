@@ -22,7 +22,15 @@ struct EyeStage {
 
 const EyeStage kEyeStages[] = {
     {4, "eyePadA", "eyePadB", "eyePadTargetA", "eyePadTargetB", {154, 186}, {202, 192}, "Awesome.mp3", "tweezers"},
-    {5, "cucumberA", "cucumberB", "cucumberTargetA", "cucumberTargetB", {145, 188}, {206, 188}, "perfect.mp3", "steamer"},
+    {5,
+     "cucumberA",
+     "cucumberB",
+     "cucumberTargetA",
+     "cucumberTargetB",
+     {145, 188},
+     {206, 188},
+     "perfect.mp3",
+     "steamer"},
 };
 
 class SpaEyes : public SpaTest, public ::testing::WithParamInterface<EyeStage> {

@@ -194,9 +194,7 @@ int provokeNullChecks(int rounds) {
 // neither take that signal nor keep the JVM from installing its own handler; and the JVM
 // never frees what it allocated before exit, which LeakSanitizer would call leaks.
 // ASAN_OPTIONS in the environment still override these.
-extern "C" const char* __asan_default_options() {
-  return "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0";
-}
+extern "C" const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0"; }
 #endif
 
 int main(int argc, char** argv) {

@@ -66,7 +66,8 @@ inline std::vector<double> blockLoudness(const std::vector<float>& samples, int 
   std::vector<double> out;
   for (size_t start = 0; start == 0 || start + block <= frames; start += hop) {
     const size_t end = std::min(frames, start + block);
-    out.push_back(-0.691 + 10.0 * std::log10(std::max((prefix[end] - prefix[start]) / static_cast<double>(block), 1e-20)));
+    out.push_back(-0.691 +
+                  10.0 * std::log10(std::max((prefix[end] - prefix[start]) / static_cast<double>(block), 1e-20)));
   }
   return out;
 }

@@ -57,9 +57,8 @@ Action* ActionRunner::findByTag(const Node* target, int tag) const {
 }
 
 std::size_t ActionRunner::countFor(const Node* target) const {
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [target](const Entry& e) {
-    return !e.removed && e.target == target;
-  }));
+  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                [target](const Entry& e) { return !e.removed && e.target == target; }));
 }
 
 std::vector<const Action*> ActionRunner::actionsOf(const Node* target) const {

@@ -38,7 +38,8 @@ void JumpTo::update(double t) {
   const double hops = t * jumps_;
   const double frac = hops - std::floor(hops);
   const double lift = (t >= 1.0) ? 0.0 : static_cast<double>(height_) * 4.0 * frac * (1.0 - frac);
-  target_->setPosition(lerp(from_.x, to_.x, t), static_cast<float>(static_cast<double>(lerp(from_.y, to_.y, t)) + lift));
+  target_->setPosition(lerp(from_.x, to_.x, t),
+                       static_cast<float>(static_cast<double>(lerp(from_.y, to_.y, t)) + lift));
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/app/Screenshot.h"
 
-#include "render/PngEncoder.h"
 #include "engine/app/Stage.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "render/PngEncoder.h"
 
 namespace engine {
 

@@ -165,7 +165,8 @@ void AudioPlayer::enterForeground() {
 nlohmann::json AudioPlayer::requestsJson() const {
   nlohmann::json out = nlohmann::json::array();
   for (const AudioRequest& r : requests_) {
-    out.push_back({{"frame", r.frame}, {"seconds", r.seconds}, {"kind", audioRequestKindName(r.kind)}, {"file", r.file}});
+    out.push_back(
+        {{"frame", r.frame}, {"seconds", r.seconds}, {"kind", audioRequestKindName(r.kind)}, {"file", r.file}});
   }
   return out;
 }

@@ -106,8 +106,8 @@ std::unique_ptr<Window> createOffscreenWindow(const WindowRequest& request) {
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  auto device =
-      std::make_unique<SdlRenderDevice>(renderer, sizeOf(request.width, request.height), TextureDecoding::WhenFirstDrawn);
+  auto device = std::make_unique<SdlRenderDevice>(renderer, sizeOf(request.width, request.height),
+                                                  TextureDecoding::WhenFirstDrawn);
   return std::make_unique<OffscreenWindow>(surface, std::move(device));
 }
 

@@ -86,9 +86,8 @@ void log(LogLevel level, std::string_view tag, std::string_view message) {
     currentSink()(level, tag, message);
     return;
   }
-  std::fprintf(stderr, "[%.*s] %.*s: %.*s\n", static_cast<int>(logLevelName(level).size()),
-               logLevelName(level).data(), static_cast<int>(tag.size()), tag.data(),
-               static_cast<int>(message.size()), message.data());
+  std::fprintf(stderr, "[%.*s] %.*s: %.*s\n", static_cast<int>(logLevelName(level).size()), logLevelName(level).data(),
+               static_cast<int>(tag.size()), tag.data(), static_cast<int>(message.size()), message.data());
 }
 
 void beginLaunchNaming() {

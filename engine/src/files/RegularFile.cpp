@@ -25,7 +25,8 @@ int openRegularFile(const std::string& path, std::size_t maxBytes, std::string& 
     return -1;
   }
   if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
-    problem = "file is too large (" + std::to_string(info.st_size) + " bytes; at most " + std::to_string(maxBytes) + ")";
+    problem =
+        "file is too large (" + std::to_string(info.st_size) + " bytes; at most " + std::to_string(maxBytes) + ")";
     ::close(fd);
     return -1;
   }

@@ -1,9 +1,9 @@
 #include "engine/particles/ParticleCache.h"
 
-#include "engine/files/FileLocations.h"
-#include "engine/render/TextureCache.h"
 #include "engine/core/Log.h"
+#include "engine/files/FileLocations.h"
 #include "engine/files/RegularFile.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {

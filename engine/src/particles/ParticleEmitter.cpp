@@ -32,7 +32,9 @@ uint64_t splitmix(uint64_t& state) {
 float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 // The clamp keeps the value at or above 0, where adding a half and truncating rounds exactly.
-uint8_t toByte(float v) { return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f); }  // NOLINT(bugprone-incorrect-roundings)
+uint8_t toByte(float v) {
+  return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+}
 
 }  // namespace
 
@@ -63,8 +65,8 @@ void ParticleEmitter::adopt(Ptr<ParticleDefinition> definition) {
   if (!definition_) {
     definition_ = make<ParticleDefinition>(std::string(), ParticleDescription{}, Ptr<Texture>());
   }
-  const auto capacity = static_cast<std::size_t>(
-      std::clamp(description().maxParticles, 0, ParticleDescription::kMaxParticlesLimit));
+  const auto capacity =
+      static_cast<std::size_t>(std::clamp(description().maxParticles, 0, ParticleDescription::kMaxParticlesLimit));
   pool_.resize(capacity);
   vertices_.resize(capacity * 4);
   indices_.resize(capacity * 6);

@@ -16,9 +16,7 @@ class TiffBytes {
     const auto i = static_cast<std::size_t>(at);
     return big_ ? (uint32_t{b_[i]} << 8) | b_[i + 1] : (uint32_t{b_[i + 1]} << 8) | b_[i];
   }
-  uint32_t u32(uint64_t at) const {
-    return big_ ? (u16(at) << 16) | u16(at + 2) : (u16(at + 2) << 16) | u16(at);
-  }
+  uint32_t u32(uint64_t at) const { return big_ ? (u16(at) << 16) | u16(at + 2) : (u16(at + 2) << 16) | u16(at); }
   uint8_t byte(uint64_t at) const { return b_[static_cast<std::size_t>(at)]; }
 
  private:

@@ -1,7 +1,7 @@
 #include "engine/render/CaptureTexture.h"
 
-#include "engine/files/FileLocations.h"
 #include "engine/core/Log.h"
+#include "engine/files/FileLocations.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/PictureSaver.h"
 #include "engine/scene/Node.h"
@@ -91,8 +91,7 @@ std::optional<std::string> CaptureTexture::savePath(const std::string& name, std
   return path;
 }
 
-bool CaptureTexture::saveToFile(const std::string& name,
-                                const std::function<void(const std::string& fullPath)>& done) {
+bool CaptureTexture::saveToFile(const std::string& name, const std::function<void(const std::string& fullPath)>& done) {
   std::string error;
   const std::optional<std::string> path = savePath(name, error);
   if (!path || !saveToPath(*path, error)) {

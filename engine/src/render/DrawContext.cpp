@@ -51,8 +51,8 @@ void DrawContext::drawQuad(const Texture* texture, const Affine& world, Size siz
     const float top = output_.height - std::max(p0.y, p1.y);
     const Rect rect{left, top, std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
     const bool unblended = blend == BlendMode::Alpha && texture->isOpaque() && tint.a == 255;
-    device_.drawImageRect(texture, unblended ? BlendMode::None : blend, rect, flipX != (world.a < 0.0f),
-                          world.d < 0.0f, tint);
+    device_.drawImageRect(texture, unblended ? BlendMode::None : blend, rect, flipX != (world.a < 0.0f), world.d < 0.0f,
+                          tint);
     return;
   }
   switchTo(texture, blend);

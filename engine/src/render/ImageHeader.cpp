@@ -33,7 +33,9 @@ std::optional<ImageHeader> pngHeader(std::span<const uint8_t> b, std::string& pr
 bool standsAlone(uint8_t marker) { return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7); }
 
 // Start-of-frame markers SOF0 to SOF15, less DHT (C4), JPG (C8) and DAC (CC).
-bool isFrame(uint8_t marker) { return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC; }
+bool isFrame(uint8_t marker) {
+  return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
 
 // Walks the segments after SOI to the first frame header, as the decoder will.
 std::optional<ImageHeader> jpegHeader(std::span<const uint8_t> b, std::string& problem) {
@@ -58,7 +60,8 @@ std::optional<ImageHeader> jpegHeader(std::span<const uint8_t> b, std::string& p
     if (length < 2) break;
     if (isFrame(marker)) {
       if (length < 7 || at + 9 > b.size()) break;
-      return ImageHeader{.format = ImageFormat::Jpeg, .width = bigEndian(b, at + 7, 2), .height = bigEndian(b, at + 5, 2)};
+      return ImageHeader{
+          .format = ImageFormat::Jpeg, .width = bigEndian(b, at + 7, 2), .height = bigEndian(b, at + 5, 2)};
     }
     at += 2 + length;
   }

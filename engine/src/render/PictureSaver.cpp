@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "render/PngEncoder.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "render/PngEncoder.h"
 
 namespace engine {
 

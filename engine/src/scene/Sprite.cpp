@@ -63,7 +63,8 @@ void Sprite::onServicesBound(Services& services) {
 void Sprite::refreshForDevice(Services& services) {
   deviceGeneration_ = services.deviceGeneration();
   if (file_.empty()) {
-    logWarning("textures", "a sprite's texture made in code before the window cannot be drawn; make it after the window");
+    logWarning("textures",
+               "a sprite's texture made in code before the window cannot be drawn; make it after the window");
     return;
   }
   // The same file gives the same size: only the handle changes, never the sprite's layout.

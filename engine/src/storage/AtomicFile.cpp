@@ -141,7 +141,8 @@ std::optional<std::string> writeNewFile(const std::function<std::optional<std::s
 }
 
 bool replaceFileWith(const std::string& target, std::string_view bytes, std::string& error) {
-  return replaceFile(target, [&](const std::string& path) { return writeWholeFile(path, bytes, error); }, error);
+  return replaceFile(
+      target, [&](const std::string& path) { return writeWholeFile(path, bytes, error); }, error);
 }
 
 }  // namespace engine

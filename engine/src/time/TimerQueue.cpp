@@ -21,8 +21,8 @@ void TimerQueue::cancelAll(const Node* target) {
 }
 
 std::size_t TimerQueue::countFor(const Node* target) const {
-  return static_cast<std::size_t>(std::count_if(
-      entries_.begin(), entries_.end(), [target](const Entry& e) { return !e.done && e.target == target; }));
+  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                [target](const Entry& e) { return !e.done && e.target == target; }));
 }
 
 std::size_t TimerQueue::size() const {

@@ -42,6 +42,8 @@ class CallFunc : public InstantAction {
  public:
   static CallFunc* create(std::function<void()> fn) { return make<CallFunc>(std::move(fn)); }
   // The arguments are copied when the action is made, as the member's parameter types.
+  // (Left as written: this formatter version cannot lay out a requires-clause.)
+  // clang-format off
   template <class T, class... Params, class... Args>
     requires(sizeof...(Params) == sizeof...(Args))
   static CallFunc* create(T* object, void (T::*member)(Params...), Args&&... args) {
@@ -49,6 +51,7 @@ class CallFunc : public InstantAction {
       (object->*member)(bound...);
     });
   }
+  // clang-format on
   explicit CallFunc(std::function<void()> fn) : fn_(std::move(fn)) {}
   std::string describe() const override { return "CallFunc"; }
 

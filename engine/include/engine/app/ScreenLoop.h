@@ -13,10 +13,10 @@ class Stage;
 // What one drawn display frame cost on the wall clock, for tools that measure smoothness;
 // game time never reads it.
 struct FrameTiming {
-  int steps = 0;          // game steps run before the frame was drawn (0 when none was due)
-  double stepMs = 0.0;    // those steps, with their beforeStep hooks
-  double drawMs = 0.0;    // building the picture
-  double presentMs = 0.0; // handing it to the screen
+  int steps = 0;           // game steps run before the frame was drawn (0 when none was due)
+  double stepMs = 0.0;     // those steps, with their beforeStep hooks
+  double drawMs = 0.0;     // building the picture
+  double presentMs = 0.0;  // handing it to the screen
 };
 
 struct LoopHooks {

@@ -66,7 +66,9 @@ template <class T>
 class Ptr {
  public:
   Ptr() = default;
-  Ptr(T* p) : p_(p) { if (p_) p_->addRef(); }  // NOLINT: implicit by design, like a raw pointer
+  Ptr(T* p) : p_(p) {
+    if (p_) p_->addRef();
+  }  // NOLINT: implicit by design, like a raw pointer
   Ptr(const Ptr& o) : Ptr(o.p_) {}
   Ptr(Ptr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
   template <class U>

@@ -12,7 +12,7 @@ template <class T>
 class WeakPtr {
  public:
   WeakPtr() = default;
-  WeakPtr(T* p) { assign(p); }  // NOLINT: implicit by design, like a raw pointer field
+  WeakPtr(T* p) { assign(p); }                   // NOLINT: implicit by design, like a raw pointer field
   WeakPtr(const Ptr<T>& p) { assign(p.get()); }  // NOLINT
   WeakPtr(const WeakPtr& o) : p_(o.p_), control_(o.control_) {
     if (control_) control_->addHandle();

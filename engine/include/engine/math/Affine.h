@@ -15,9 +15,8 @@ struct Affine {
 
   // (*this) after `inner`: first inner, then this.
   constexpr Affine operator*(const Affine& inner) const {
-    return {a * inner.a + c * inner.b,  b * inner.a + d * inner.b,
-            a * inner.c + c * inner.d,  b * inner.c + d * inner.d,
-            a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
   }
 
   Affine inverted() const;

@@ -5,8 +5,8 @@
 
 #include <set>
 #include <string>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Services.h"

@@ -69,7 +69,7 @@ class ParticleEmitter : public Node, public FrameUpdater {
 
  private:
   struct Particle {
-    float x, y;            // gravity: position; radius: unused until drawn
+    float x, y;  // gravity: position; radius: unused until drawn
     float vx, vy;
     float radialAccel, tangentialAccel;
     float angle, angleSpeed, radius, radiusDelta;  // radius mode

@@ -19,8 +19,7 @@ class DrawContext {
   DrawContext& operator=(const DrawContext&) = delete;
 
   // The rectangle (0,0)-(size) in node space, transformed by `world`, textured and tinted.
-  void drawQuad(const Texture* texture, const Affine& world, Size size, bool flipX, Color tint,
-                BlendMode blend);
+  void drawQuad(const Texture* texture, const Affine& world, Size size, bool flipX, Color tint, BlendMode blend);
   // Triangles already in world coordinates (origin bottom left); converted and batched.
   void drawWorldTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                           std::span<const int> indices);

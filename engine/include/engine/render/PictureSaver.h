@@ -99,7 +99,7 @@ class PictureSaver {
   std::deque<Job> waiting_;
   std::deque<Result> results_;
   std::vector<uint8_t> spare_;  // see takeSpareBuffer()
-  std::size_t busy_ = 0;  // jobs taken by the worker and not yet in results_
+  std::size_t busy_ = 0;        // jobs taken by the worker and not yet in results_
   bool stopping_ = false;
   std::thread worker_;
   // Completions stay on the main thread: they may hold engine objects, whose counts are not

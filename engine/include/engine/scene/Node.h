@@ -23,7 +23,6 @@ namespace engine {
 class Action;
 class DrawContext;
 
-
 class Node : public Ref {
  public:
   static Node* create() { return make<Node>(); }
@@ -59,7 +58,10 @@ class Node : public Ref {
   void setPosition(float x, float y) { position_ = {x, y}; }
   Vec2 position() const { return position_; }
   void setScale(float s) { scaleX_ = scaleY_ = s; }
-  void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+  void setScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+  }
   void setScaleX(float s) { scaleX_ = s; }
   void setScaleY(float s) { scaleY_ = s; }
   float scale() const { return scaleX_; }
