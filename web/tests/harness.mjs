@@ -108,12 +108,14 @@ export async function pagePoint(page, x, y) {
 }
 
 // A finger's tap through the DevTools protocol: a real touch as the browser gets it from a screen.
-export async function touchTap(page, x, y) {
+// A finger down at a game point and lifted `holdMs` later (a tap, or a hold such as the
+// grown-up gate's).
+export async function touchTap(page, x, y, holdMs = 60) {
   const p = await pagePoint(page, x, y);
   const cdp = await page.context().newCDPSession(page);
   const point = [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point });
-  await page.waitForTimeout(60);
+  await page.waitForTimeout(holdMs);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await cdp.detach();
 }

@@ -166,15 +166,23 @@ function findImage(node, image, x = 0, y = 0) {
   return null;
 }
 
-test('the more-games button opens the publisher\'s link', async () => {
+test('the more-games button opens the publisher\'s link once a grown-up has held the gate', async () => {
   const { context, page } = await newPlayPage();
   await waitForGameFrames(page, kMenuFrame);
   const button = findImage((await gameState(page)).tree, 'BT_moregame.png');
   assert.ok(button, 'the title menu shows its more-games button');
   const wanted = await page.evaluate(() => document.body.dataset.moreGamesUrl);
   await context.route('**/*', (route) => (route.request().url().startsWith(wanted) ? route.fulfill({ body: 'ok' }) : route.continue()));
-  const opened = context.waitForEvent('page', { timeout: 10000 });
   await touchTap(page, button.x, button.y);
+  // The gate first: a child's tap opens it, and nothing leaves the game until its button is held.
+  const opened = context.waitForEvent('page', { timeout: 15000 });
+  let hold = null;
+  for (let tries = 0; tries < 50 && !hold; ++tries) {
+    hold = findNode((await gameState(page)).tree, 'gateHoldButton');
+    if (!hold) await page.waitForTimeout(100);
+  }
+  assert.ok(hold, 'the more-games tap opens the grown-up gate');
+  await touchTap(page, hold.x, hold.y, 3500);
   const popup = await opened;
   await popup.waitForLoadState();
   assert.equal(popup.url(), wanted);
