@@ -72,6 +72,11 @@ void addSprites(engine::Scene* scene, int count) {
   }
 }
 
+// The same sprite counts for the engine and its plain baseline, so every figure has its pair.
+void spriteCounts(benchmark::internal::Benchmark* b) {
+  for (const int n : {100, 1000, 1024, 1025, 5000, 10000}) b->Arg(n);
+}
+
 void BM_EngineSprites(benchmark::State& state) {
   auto stage = offscreenStage();
   engine::Scene* scene = engine::Scene::create();
@@ -81,14 +86,7 @@ void BM_EngineSprites(benchmark::State& state) {
   for (auto _ : state) stage->render();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_EngineSprites)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(1024)
-    ->Arg(1025)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineSprites)->Apply(spriteCounts)->Unit(benchmark::kMillisecond);
 
 // The same frames with no pixels to fill: what the engine adds per sprite (transforms, vertices,
 // batches). The figure per sprite must not jump when a frame passes some number of quads.
@@ -142,14 +140,7 @@ void BM_PlainSdlSprites(benchmark::State& state) {
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
 }
-BENCHMARK(BM_PlainSdlSprites)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(1024)
-    ->Arg(1025)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSdlSprites)->Apply(spriteCounts)->Unit(benchmark::kMillisecond);
 
 void BM_EngineTextureLoad(benchmark::State& state) {
   auto stagePtr = offscreenStage();

@@ -14,33 +14,30 @@ namespace {
 
 std::string Text(const char* s) { return s ? s : "(none)"; }
 
-TEST(CatalogueTables, EveryMakeUpCategoryIsTheCatalogueFamilyOfItsNumber) {
-  const auto rows = MakeUp::categories();
-  const auto& families = content::makeup::kFamilies;
+// What every station's rows owe the catalogue; `extra` checks a row's station-own fields.
+template <class Rows, class Families, class Extra>
+void expectRowsFollowFamilies(const Rows& rows, const Families& families, int items, Extra extra) {
   ASSERT_EQ(rows.size(), families.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(families[i]->key);
     EXPECT_EQ(rows[i].number, static_cast<int>(i) + 1);
     EXPECT_EQ(Text(rows[i].strip.pattern), families[i]->thumbPattern);
     EXPECT_EQ(Text(rows[i].wornPattern), families[i]->wornPattern);
-    EXPECT_TRUE(rows[i].worn) << "item n changes a layer";
-    EXPECT_NE(rows[i].wear.global, nullptr) << "the choice is kept between visits";
-    EXPECT_EQ(families[i]->items, kLastItem) << "the strip shows ten slots";
+    extra(rows[i]);
+    EXPECT_EQ(families[i]->items, items) << "the strip shows ten slots";
   }
 }
 
+TEST(CatalogueTables, EveryMakeUpCategoryIsTheCatalogueFamilyOfItsNumber) {
+  expectRowsFollowFamilies(MakeUp::categories(), content::makeup::kFamilies, kLastItem, [](const auto& row) {
+    EXPECT_TRUE(row.worn) << "item n changes a layer";
+    EXPECT_NE(row.wear.global, nullptr) << "the choice is kept between visits";
+  });
+}
+
 TEST(CatalogueTables, EveryDressUpCategoryIsTheCatalogueFamilyOfItsNumber) {
-  const auto rows = DressUP::categories();
-  const auto& families = content::dressup::kFamilies;
-  ASSERT_EQ(rows.size(), families.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    SCOPED_TRACE(families[i]->key);
-    EXPECT_EQ(rows[i].number, static_cast<int>(i) + 1);
-    EXPECT_EQ(Text(rows[i].strip.pattern), families[i]->thumbPattern);
-    EXPECT_EQ(Text(rows[i].wornPattern), families[i]->wornPattern);
-    EXPECT_TRUE(rows[i].worn) << "item n changes a sprite";
-    EXPECT_EQ(families[i]->items, dressup::kItemsPerCategory) << "the strip shows ten slots";
-  }
+  expectRowsFollowFamilies(DressUP::categories(), content::dressup::kFamilies, dressup::kItemsPerCategory,
+                           [](const auto& row) { EXPECT_TRUE(row.worn) << "item n changes a sprite"; });
 }
 
 }  // namespace
