@@ -230,7 +230,15 @@ TEST_F(PlayerRun, AFolderThatCannotBeEnteredIsExitOneWithALineSayingSo) {
   } else {
     std::filesystem::permissions(locked, std::filesystem::perms::none);
   }
-  const std::string assets = " --assets " MAKEOVER_ASSET_DIR;
+  // The data folder's cases need an asset folder the player can reach, wherever the checkout
+  // lives (a private temporary folder is closed to "nobody"): an empty one in the shared /tmp.
+  const std::filesystem::path open =
+      std::filesystem::temp_directory_path() / ("makeover-open-assets-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(open);
+  std::filesystem::permissions(open, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                         std::filesystem::perms::others_exec);
+  const std::string assets = " --assets " + open.string();
   const ExitCase cases[] = {
       {"--data-dir", "--headless --frames 5" + assets + " --data-dir " + (locked / "data").string(), 1, "--data-dir '"},
       {"a new --data-dir", "--headless --frames 5" + assets + " --data-dir " + (locked / "new" / "data").string(), 1,
@@ -246,6 +254,7 @@ TEST_F(PlayerRun, AFolderThatCannotBeEnteredIsExitOneWithALineSayingSo) {
                                                                                           << run.output;
     EXPECT_EQ(run.output.find("does not exist"), std::string::npos) << c.label << "\n" << run.output;
   }
+  std::filesystem::remove_all(open);
 }
 
 }  // namespace
