@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 #include "backend/SdlHints.h"
 #include "core/ReturnFreedMemory.h"
@@ -28,6 +29,7 @@ Stage::Stage(StageOptions options) : options_(std::move(options)) {
   }
   gCurrent = this;
   setSdlHintsOnce();  // before the window and the sound-opening thread exist
+  keepLargeBlocksReturnable();
   if (!isValidWindowSize(options_.width, options_.height)) {
     logError("engine", "window size " + std::to_string(options_.width) + "x" + std::to_string(options_.height) +
                            " refused; using 640x1136");
@@ -237,16 +239,26 @@ void Stage::show(Scene* scene) {
   }
   scene->onEnter();
   // Released here: no handler of the old scene can be running.
-  const bool released = old != nullptr;
+  if (old) screenLeft_ = true;
   old.reset();
-  // The screen just left took its pictures with it.
-  if (released) returnFreedMemory();
+}
+
+void Stage::giveBackWhatTheScreenLeftUsed() {
+  // Descriptions first: they hold textures of their own.
+  if (particles_) particles_->purgeUnused();
+  if (textures_) textures_->purgeUnused();
+  if (audio_) audio_->releaseKeptEffects();
+  if (pictures_) pictures_->releaseSpareBuffer();
+  returnFreedMemory();
 }
 
 void Stage::step() {
   // The switch asked for by the input since the last step, built on the frame it was asked on.
   applyPendingSwitch();
   if (!loopRunning_) return;
+  // Not given back at the release itself: the old screen's stopped actions and timers, and
+  // what they hold, leave the runners only in this step's updates, its orphans in the drain.
+  const bool screenLeft = std::exchange(screenLeft_, false);
   inHandlers_ = true;
   clock_.advance();
   if (pictures_) pictures_->deliver(options_.saveDelivery == SaveDelivery::NextStep);
@@ -257,6 +269,7 @@ void Stage::step() {
   inHandlers_ = false;
   applyPendingSwitch();
   OrphanPool::drain();
+  if (screenLeft) giveBackWhatTheScreenLeftUsed();
 }
 
 void Stage::render() {

@@ -158,4 +158,17 @@ std::vector<uint8_t> PictureSaver::takeSpareBuffer() {
   return std::move(spare_);
 }
 
+void PictureSaver::releaseSpareBuffer() {
+  std::vector<uint8_t> freed;
+  {
+    std::lock_guard lock(mutex_);
+    freed.swap(spare_);
+  }
+}
+
+std::size_t PictureSaver::spareBytes() const {
+  std::lock_guard lock(mutex_);
+  return spare_.capacity();
+}
+
 }  // namespace engine

@@ -25,6 +25,12 @@ namespace engine {
 // linked to something endless would otherwise be read until memory ran out.
 inline constexpr std::size_t kMaxSoundFileBytes = 16u * 1024u * 1024u;
 
+// The effects an output keeps decoded for replay: how many, and their decoded sample bytes.
+struct EffectCacheUse {
+  std::size_t entries = 0;
+  std::size_t bytes = 0;
+};
+
 enum class AudioRequestKind { MusicPlay, MusicPause, MusicResume, Effect, EffectsStop };
 
 // "music-play", "music-pause", "music-resume", "effect", "effects-stop".
@@ -60,6 +66,10 @@ class AudioOutput {
   virtual void setMusicGain(double /*gain*/) {}
   // How long the effect at `path` sounds once played; 0 where that is not known (no device).
   virtual double effectSeconds(const std::string& /*path*/) const { return 0.0; }
+  // Gives back the effects kept decoded: those not sounding now at once, the others when they
+  // end unless played again first (a sound is never cut short to save its memory).
+  virtual void releaseKeptEffects() {}
+  virtual EffectCacheUse keptEffects() const { return {}; }
 };
 
 // The mixer output when a device opens, else the silent one (with one log line). Opening can
@@ -106,6 +116,11 @@ class AudioPlayer {
 
   // Once a frame (the Stage calls it from step()).
   void update();
+
+  // A screen was left (the Stage calls it): the effects it kept decoded go, as
+  // AudioOutput::releaseKeptEffects says; the next screen decodes its own on first play.
+  void releaseKeptEffects() { output_->releaseKeptEffects(); }
+  EffectCacheUse keptEffects() const { return output_->keptEffects(); }
 
   // Application lifecycle (the Stage calls these).
   void enterBackground();

@@ -67,6 +67,9 @@ class PictureSaver {
   // The memory of a picture already written, to read the next one into without allocating
   // (and clearing) a window's worth again; empty when there is none.
   std::vector<uint8_t> takeSpareBuffer();
+  // Frees that memory: the screen that took pictures is gone, and the next may take none.
+  void releaseSpareBuffer();
+  std::size_t spareBytes() const;
 
   // The synchronous form of one save, for tools and the worker: straight or premultiplied
   // pixels as said, written atomically. False with `error` filled when anything failed.
