@@ -216,6 +216,8 @@ bool Stage::switchScene(std::function<Scene*()> build) {
 
 void Stage::applyPendingSwitch() {
   if (!pendingSwitch_) return;
+  // Before the new screen's set-up, so the sounds it plays count as its own.
+  if (audio_) audio_->markKeptEffects();
   // Still pending while it is built: a switch its set-up asked for would be a second one.
   Ptr<Scene> next(pendingSwitch_());
   pendingSwitch_ = nullptr;

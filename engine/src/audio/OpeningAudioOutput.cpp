@@ -68,6 +68,9 @@ class OpeningAudioOutput : public AudioOutput {
   double effectSeconds(const std::string& path) const override { return real_ ? real_->effectSeconds(path) : 0.0; }
   bool musicAudible() const override { return real_ && real_->musicAudible(); }
   int effectsAudible() const override { return real_ ? real_->effectsAudible() : 0; }
+  void markKeptEffects() override {
+    if (real_) real_->markKeptEffects();
+  }
   void releaseKeptEffects() override {
     if (real_) real_->releaseKeptEffects();
   }

@@ -149,10 +149,11 @@ class MixerOutput : public AudioOutput {
     return static_cast<double>(it->second.chunk->alen) / bytesPerFrame / rate;
   }
 
-  void releaseKeptEffects() override {
+  void markKeptEffects() override {
     for (auto& [path, entry] : effects_) entry.leaving = true;
-    freeLeavingEffects();
   }
+
+  void releaseKeptEffects() override { freeLeavingEffects(); }
 
   EffectCacheUse keptEffects() const override {
     EffectCacheUse use;
@@ -180,7 +181,7 @@ class MixerOutput : public AudioOutput {
   struct CachedEffect {
     Mix_Chunk* chunk;
     uint64_t lastUse;
-    bool leaving = false;  // kept by a screen that is gone: freed once it has stopped sounding
+    bool leaving = false;  // not played since the last screen change began
   };
 
   // Freeing a chunk halts the channels playing it: those still sounding wait for their end.

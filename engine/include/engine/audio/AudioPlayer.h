@@ -66,8 +66,9 @@ class AudioOutput {
   virtual void setMusicGain(double /*gain*/) {}
   // How long the effect at `path` sounds once played; 0 where that is not known (no device).
   virtual double effectSeconds(const std::string& /*path*/) const { return 0.0; }
-  // Gives back the effects kept decoded: those not sounding now at once, the others when they
-  // end unless played again first (a sound is never cut short to save its memory).
+  // Notes the effects kept decoded now: those not played again before releaseKeptEffects()
+  // are given back then, at once if silent, else when they end (never cut short).
+  virtual void markKeptEffects() {}
   virtual void releaseKeptEffects() {}
   virtual EffectCacheUse keptEffects() const { return {}; }
 };
@@ -117,8 +118,10 @@ class AudioPlayer {
   // Once a frame (the Stage calls it from step()).
   void update();
 
-  // A screen was left (the Stage calls it): the effects it kept decoded go, as
-  // AudioOutput::releaseKeptEffects says; the next screen decodes its own on first play.
+  // A screen change (the Stage calls these): marked as the switch begins, released once the
+  // old screen is gone. What the old screen kept decoded goes (see AudioOutput); what the new
+  // one played meanwhile, in its set-up or after, stays.
+  void markKeptEffects() { output_->markKeptEffects(); }
   void releaseKeptEffects() { output_->releaseKeptEffects(); }
   EffectCacheUse keptEffects() const { return output_->keptEffects(); }
 
