@@ -74,6 +74,15 @@ std::optional<DecodeAhead::Decoded> DecodeAhead::claim(const std::string& path) 
   return std::nullopt;
 }
 
+std::size_t DecodeAhead::heldBytes() {
+  std::lock_guard lock(mutex_);
+  std::size_t total = 0;
+  for (const auto& [path, decoded] : done_) {
+    if (decoded.surface) total += static_cast<std::size_t>(decoded.surface->pitch) * static_cast<std::size_t>(decoded.surface->h);
+  }
+  return total;
+}
+
 void DecodeAhead::run() {
   std::unique_lock lock(mutex_);
   while (true) {

@@ -42,6 +42,8 @@ class DecodeAhead {
   // The worker's result for `path`, waiting for it if the worker is on it now. Nothing when
   // `path` was not asked for or is still queued (it leaves the queue: the caller decodes it).
   std::optional<Decoded> claim(const std::string& path);
+  // The pixel memory of the pictures finished and not yet claimed.
+  std::size_t heldBytes();
 
  private:
   void run();

@@ -121,6 +121,8 @@ void SdlRenderDevice::decodeAhead(const std::vector<std::string>& paths) {
   ahead_->request(paths);
 }
 
+std::size_t SdlRenderDevice::decodedAheadBytes() const { return ahead_ ? ahead_->heldBytes() : 0; }
+
 Ptr<Texture> SdlRenderDevice::wrapDecoded(SDL_Texture* handle, const ImageFile& file, const std::string& name,
                                           bool opaque) {
   ++stats_.texturesLoaded;

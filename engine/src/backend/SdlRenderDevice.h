@@ -27,6 +27,7 @@ class SdlRenderDevice : public RenderDevice {
 
   Ptr<Texture> loadTexture(const std::string& path, const std::string& name, std::string& problem) override;
   void decodeAhead(const std::vector<std::string>& paths) override;
+  std::size_t decodedAheadBytes() const override;
   Ptr<Texture> createTexture(const Image& image, const std::string& name) override;
   void beginFrame(Color clear) override;
   void drawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,

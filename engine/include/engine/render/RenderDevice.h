@@ -2,6 +2,7 @@
 // the null backend only counts what it was asked, so logic tests need no device at all.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -64,6 +65,8 @@ class RenderDevice {
   // decode them ahead, off the frame. Replaces the previous list. loadTexture() gives the same
   // texture either way; the default does nothing.
   virtual void decodeAhead(const std::vector<std::string>& /*paths*/) {}
+  // The pixel memory held by pictures decoded ahead and not yet loaded.
+  virtual std::size_t decodedAheadBytes() const { return 0; }
   // A texture from straight-alpha RGBA pixels.
   virtual Ptr<Texture> createTexture(const Image& image, const std::string& name) = 0;
 
