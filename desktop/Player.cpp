@@ -55,7 +55,8 @@ int runHeadless(engine::Stage& stage, ScriptRunner& runner, const PlayerOptions&
     if (hasScript && runner.finished() && !o.frames) break;
     stage.step();  // does nothing while the game is in the background
     const double stepMs = millisecondsSince(start) - (runner.toolMilliseconds() - toolBefore);
-    if (times) times->add(stage.frame(), runningScreenName(stage), stepMs, 0.0, 0.0, stage.renderDevice().decodedAheadBytes());
+    if (times)
+      times->add(stage.frame(), runningScreenName(stage), stepMs, 0.0, 0.0, stage.renderDevice().decodedAheadBytes());
   }
   return runner.failed() ? 1 : 0;
 }

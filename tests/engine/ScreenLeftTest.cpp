@@ -133,8 +133,8 @@ class ScreenLeft : public testing_support::StageTest {
 
   CacheContents contents() {
     const EffectCacheUse effects = stage->audio().keptEffects();
-    return {stage->textures().size(), stage->textures().bytes(), stage->particles().size(),
-            stage->particles().bytes(), effects.entries,   effects.bytes};
+    return {stage->textures().size(),   stage->textures().bytes(), stage->particles().size(),
+            stage->particles().bytes(), effects.entries,           effects.bytes};
   }
 };
 

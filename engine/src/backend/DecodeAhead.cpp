@@ -78,7 +78,8 @@ std::size_t DecodeAhead::heldBytes() {
   std::lock_guard lock(mutex_);
   std::size_t total = 0;
   for (const auto& [path, decoded] : done_) {
-    if (decoded.surface) total += static_cast<std::size_t>(decoded.surface->pitch) * static_cast<std::size_t>(decoded.surface->h);
+    if (decoded.surface)
+      total += static_cast<std::size_t>(decoded.surface->pitch) * static_cast<std::size_t>(decoded.surface->h);
   }
   return total;
 }
