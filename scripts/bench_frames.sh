@@ -14,7 +14,9 @@ Runs BUILD/desktop/makeover (default build/release, already built with its asset
   - N round trips (default 100) between the make-up and the wardrobe, headless and in a
     window, and the resident memory in the make-up on each return;
   - the memory at the whole game's end against BUILD/bench/plain_screen_holder, a plain SDL
-    program holding the images of that screen.
+    program holding the images of that screen, plus the next screen's pictures the game holds
+    decoded ahead at that frame (the frame times' ahead_mb), which the plain program has no
+    next screen to need.
 A window needs a display; without one the runs go through xvfb-run (Debian's xvfb).
 Exit code: 0 printed, 1 a run failed, 2 bad usage.
 USAGE

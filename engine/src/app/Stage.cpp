@@ -255,12 +255,13 @@ void Stage::giveBackWhatTheScreenLeftUsed() {
 }
 
 void Stage::step() {
+  // Not given back at the release itself: the old screen's stopped actions and timers, and
+  // what they hold, leave the runners only in the updates of the step after it, its orphans
+  // in that step's drain. Nor on the arrival's own step, which has the new screen to set up.
+  const bool screenLeft = loopRunning_ && std::exchange(screenLeft_, false);
   // The switch asked for by the input since the last step, built on the frame it was asked on.
   applyPendingSwitch();
   if (!loopRunning_) return;
-  // Not given back at the release itself: the old screen's stopped actions and timers, and
-  // what they hold, leave the runners only in this step's updates, its orphans in the drain.
-  const bool screenLeft = std::exchange(screenLeft_, false);
   inHandlers_ = true;
   clock_.advance();
   if (pictures_) pictures_->deliver(options_.saveDelivery == SaveDelivery::NextStep);

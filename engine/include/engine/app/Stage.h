@@ -6,10 +6,10 @@
 // One frame: the input of the frame (touches reach their listeners as the platform delivers
 // them, between steps), then step(), always in this order: the scene switch that input asked
 // for, clock +1 frame, finished picture saves, the sound output, actions, timers, frame
-// updaters (particle emitters), the scene switch those asked for, then the orphan pool. A
-// step whose updates ran after a scene was released ends by giving back what only that scene
-// used (unheld textures and particle descriptions, kept sound effects, spare picture memory,
-// freed heap pages). Drawing is separate (render()).
+// updaters (particle emitters), the scene switch those asked for, then the orphan pool. The
+// first step to begin after a scene was released ends by giving back what only that scene used
+// (unheld textures and particle descriptions, kept sound effects, spare picture memory, freed
+// heap pages). Drawing is separate (render()).
 //
 // A scene switch asked for from any handler (a touch, an action's call-back, a timer) is
 // queued and applied once, at the next of those two points, outside every handler: the new
@@ -206,7 +206,7 @@ class Stage : public Services {
   bool background_ = false;
   bool updatingFrame_ = false;
   bool inHandlers_ = false;
-  bool screenLeft_ = false;  // a screen was released since the last step began
+  bool screenLeft_ = false;  // a scene was released since the last step began
 };
 
 }  // namespace engine
