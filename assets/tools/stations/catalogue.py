@@ -4,7 +4,7 @@ here with their drawing."""
 from artkit import content
 from artkit.images import STATION, image
 
-from . import dresses, dressup, hair, icons, jewel_kit, makeup, makeup_table, panels
+from . import dresses, dressup, hair, icons, jewel_kit, makeup, makeup_table, panels, worn_makeup
 
 
 def _row(name, draw, *args, cost=1, colours=0):
@@ -88,6 +88,16 @@ def dressup_jobs():
            _row("Face_New_2.png", dressup.face_image, True, cost=3)]
     for row in content.families("dressup"):
         out += family_jobs(row)
+    return out + wardrobe_makeup_jobs()
+
+
+def wardrobe_makeup_jobs():
+    """The make-up families again, drawn for her face in the wardrobe, and the nothing her
+    closed lids show in place of the irises and lashes."""
+    out = [_row(content.data()["wardrobe_eyes_shut"], worn_makeup.eyes_shut)]
+    for row in content.wardrobe_families():
+        out += [_row(content.file_name(row["wardrobe_worn"], n), worn_makeup.worn, row["family"], n)
+                for n in content.numbers(row)]
     return out
 
 

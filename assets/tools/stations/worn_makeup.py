@@ -1,0 +1,35 @@
+"""The make-up as the wardrobe's figure wears it: every item of the make-up families drawn
+again, from the make-up table's own drawings, for her face at the dress-up station.
+
+The fragments are the make-up station's (stations/makeup.py), in the character drawing's
+figure units; here they are cut under the dress-up pose, so they tilt with her head and land
+on the face layer's features. Each family sits on the dress-up layer its catalogue row names
+("wardrobe_layer"), drawn at the face's own scale so its pixels fall on the face's pixels.
+"""
+from artkit import content
+from artkit import cut
+from artkit.svg import STATION as svg
+
+from . import makeup
+from .dressup import POSE
+
+
+def _place(row):
+    place, scale, _ = content.layer("dressup", row["wardrobe_layer"])
+    return place, scale
+
+
+def worn(family, n):
+    """Item n of a make-up family, cut for the wardrobe's face."""
+    fragment, box, _ = makeup.WORN[family]
+    place, scale = _place(content.family(family))
+    d = svg.defs("m")
+    size = cut.fit(cut.box_points(box), place, scale, pose=POSE)
+    return cut.layer(fragment(d, n), place, scale, size, pose=POSE, defs=d.text())
+
+
+def eyes_shut():
+    """What the iris and lash layers show while her lids are closed: nothing, on the smallest
+    canvas the margin allows."""
+    side = 2 * 2 + 2
+    return cut.layer("", (0.0, 0.0), 1.0, (side, side), pose=cut.DESIGN)
