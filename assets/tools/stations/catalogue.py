@@ -153,9 +153,9 @@ def geometry_record():
         mk[name] = _window_point(name, "makeup", 60)
     rec["makeup"] = mk
     du = {"eyes": _window_box(eyes, "dressup", 0), "face": _window_box(face, "dressup", 0),
-          "lips": _window_box(lips, "dressup", 0)}
+          "lips": _window_box(lips, "dressup", 0), "brows": _window_box(brows, "dressup", 0)}
     for name in ("bindi", "hairline", "nostril_r", "earlobe_l", "earlobe_r", "chin", "eye_l",
-                 "eye_r", "forehead"):
+                 "eye_r", "forehead", "cheek_l", "cheek_r", "brow_l", "brow_r"):
         du[name] = _window_point(name, "dressup", 0)
     neck = B.to_figure(B.NECK_BASE)
     du["neck_base"] = [round(neck[0], 2), round(neck[1], 2)]

@@ -12,6 +12,11 @@ from artkit.svg import STATION as svg
 
 from . import makeup
 from .dressup import POSE
+from .makeup_face import blush_fragment
+
+# Her cheeks are a quarter of their size at the table here: blushes laid on as thinly do not
+# tell one shade from the next at a glance, so they go on a fifth stronger.
+BLUSH_BOOST = 1.2
 
 
 def _place(row):
@@ -25,7 +30,8 @@ def worn(family, n):
     place, scale = _place(content.family(family))
     d = svg.defs("m")
     size = cut.fit(cut.box_points(box), place, scale, pose=POSE)
-    return cut.layer(fragment(d, n), place, scale, size, pose=POSE, defs=d.text())
+    drawn = blush_fragment(d, n, boost=BLUSH_BOOST) if family == "blush" else fragment(d, n)
+    return cut.layer(drawn, place, scale, size, pose=POSE, defs=d.text())
 
 
 def eyes_shut():
