@@ -70,7 +70,7 @@ class DressUP : public CatalogueStation {
   // snapshot
   struct PictureMoment {
     std::vector<std::pair<engine::Sprite*, std::string>> eyes;  // the blink's images to put back
-    std::vector<engine::Node*> hidden;  // what the picture leaves out and shows again
+    std::vector<engine::Node*> hidden;                          // what the picture leaves out and shows again
   };
   void hideControls();
   void showControls();

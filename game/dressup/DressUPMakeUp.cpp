@@ -25,9 +25,8 @@ int32_t chosenItem(const content::Family& family) {
   const int32_t item = *category->wear.global;
   if (item >= kFirstItem && item <= kLastItem) return item;
   const int32_t launch = makeupLaunchValue(category->wear.global);
-  engine::logWarning("dressup", "worn item " + std::to_string(item) + " of " +
-                                    makeupGlobalName(category->wear.global) + " is not 1 to 10; wearing item " +
-                                    std::to_string(launch));
+  engine::logWarning("dressup", "worn item " + std::to_string(item) + " of " + makeupGlobalName(category->wear.global) +
+                                    " is not 1 to 10; wearing item " + std::to_string(launch));
   return launch;
 }
 
@@ -48,9 +47,12 @@ bool shutsWithEyes(const content::Family& family) {
 std::span<const DressUP::MakeUpLayer> DressUP::makeUpLayers() {
   using namespace content::makeup;
   static const MakeUpLayer kLayers[] = {
-      {.layer = &DressUP::lipsLayer, .family = &kLipstick},    {.layer = &DressUP::eyeshadowLayer, .family = &kEyeshadow},
-      {.layer = &DressUP::eyelinerLayer, .family = &kEyeliner}, {.layer = &DressUP::eyeballLayer, .family = &kEyeball},
-      {.layer = &DressUP::eyelashLayer, .family = &kEyelash},   {.layer = &DressUP::eyebrowLayer, .family = &kEyebrow},
+      {.layer = &DressUP::lipsLayer, .family = &kLipstick},
+      {.layer = &DressUP::eyeshadowLayer, .family = &kEyeshadow},
+      {.layer = &DressUP::eyelinerLayer, .family = &kEyeliner},
+      {.layer = &DressUP::eyeballLayer, .family = &kEyeball},
+      {.layer = &DressUP::eyelashLayer, .family = &kEyelash},
+      {.layer = &DressUP::eyebrowLayer, .family = &kEyebrow},
       {.layer = &DressUP::blushLayer, .family = &kBlush},
   };
   return kLayers;

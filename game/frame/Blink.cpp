@@ -18,7 +18,8 @@ void restartBlink(engine::Sprite& layer, const BlinkLook& look, const std::strin
   std::vector<std::string> frames;
   for (const char* frame : look.frames) frames.push_back(frame == std::string_view(look.closed) ? closed : open);
   layer.stopAllActions();
-  layer.runAction(engine::RepeatForever::create(engine::FrameAnimation::create(std::move(frames), look.secondsPerFrame)));
+  layer.runAction(
+      engine::RepeatForever::create(engine::FrameAnimation::create(std::move(frames), look.secondsPerFrame)));
 }
 
 void closeEyes(engine::Sprite& eyes, const BlinkLook& look) {
