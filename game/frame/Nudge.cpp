@@ -1,0 +1,59 @@
+#include "frame/Nudge.h"
+
+#include <cstddef>
+#include <iterator>
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+
+static_assert(std::size(Nudge::kWiggleSwings) == 4 && std::size(Nudge::kWiggleSwingSeconds) == 4);
+static_assert(Nudge::kWiggleSwings[0] + Nudge::kWiggleSwings[1] + Nudge::kWiggleSwings[2] + Nudge::kWiggleSwings[3] ==
+              0);
+
+void Nudge::start(engine::Node* control) {
+  stop();
+  if (!control) return;
+  control_ = control;
+  restRotation_ = control->rotation();
+  restScaleX_ = control->scaleX();
+  restScaleY_ = control->scaleY();
+  control->runAction(kind_ == NudgeKind::Wiggle ? wiggle() : pulse(), tag());
+}
+
+// Restores even when someone else stopped the motion halfway (a pick-up stills a panel
+// sprite by stopping all its actions), so no control is ever left tilted or swollen.
+void Nudge::stop() {
+  if (!control_) return;
+  engine::Node* control = control_;
+  control_ = nullptr;
+  control->stopActionByTag(tag());
+  // Only what this motion moves goes back: the other may be running on the same control.
+  if (kind_ == NudgeKind::Wiggle) {
+    control->setRotation(restRotation_);
+  } else {
+    control->setScale(restScaleX_, restScaleY_);
+  }
+}
+
+bool Nudge::running() const { return control_ && control_->getActionByTag(tag()); }
+
+engine::Action* Nudge::wiggle() const {
+  engine::Node* control = control_;
+  const float rest = restRotation_;
+  // The swings sum to nothing, but the last step sets the rest itself so no rounding is left.
+  return engine::Sequence::create({
+      engine::RotateBy::create(kWiggleSwingSeconds[0], kWiggleSwings[0]),
+      engine::RotateBy::create(kWiggleSwingSeconds[1], kWiggleSwings[1]),
+      engine::RotateBy::create(kWiggleSwingSeconds[2], kWiggleSwings[2]),
+      engine::RotateBy::create(kWiggleSwingSeconds[3], kWiggleSwings[3]),
+      engine::CallFunc::create([control, rest] { control->setRotation(rest); }),
+  });
+}
+
+engine::Action* Nudge::pulse() const {
+  return engine::RepeatForever::create(engine::Sequence::create({
+      engine::ScaleTo::create(kPulseHalfSeconds, restScaleX_ * kPulseGrowth, restScaleY_ * kPulseGrowth),
+      engine::ScaleTo::create(kPulseHalfSeconds, restScaleX_, restScaleY_),
+  }));
+}
