@@ -7,9 +7,14 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 
-static_assert(std::size(Nudge::kWiggleSwings) == 4 && std::size(Nudge::kWiggleSwingSeconds) == 4);
-static_assert(Nudge::kWiggleSwings[0] + Nudge::kWiggleSwings[1] + Nudge::kWiggleSwings[2] + Nudge::kWiggleSwings[3] ==
-              0);
+static_assert(std::size(kWiggleSwings) == 4, "wiggle() plays four swings");
+static_assert(
+    [] {
+      float sum = 0;
+      for (const WiggleSwing& swing : kWiggleSwings) sum += swing.degrees;
+      return sum == 0;
+    }(),
+    "the wobble ends where it began");
 
 void Nudge::start(engine::Node* control) {
   stop();
@@ -43,10 +48,10 @@ engine::Action* Nudge::wiggle() const {
   const float rest = restRotation_;
   // The swings sum to nothing, but the last step sets the rest itself so no rounding is left.
   return engine::Sequence::create({
-      engine::RotateBy::create(kWiggleSwingSeconds[0], kWiggleSwings[0]),
-      engine::RotateBy::create(kWiggleSwingSeconds[1], kWiggleSwings[1]),
-      engine::RotateBy::create(kWiggleSwingSeconds[2], kWiggleSwings[2]),
-      engine::RotateBy::create(kWiggleSwingSeconds[3], kWiggleSwings[3]),
+      engine::RotateBy::create(kWiggleSwings[0].seconds, kWiggleSwings[0].degrees),
+      engine::RotateBy::create(kWiggleSwings[1].seconds, kWiggleSwings[1].degrees),
+      engine::RotateBy::create(kWiggleSwings[2].seconds, kWiggleSwings[2].degrees),
+      engine::RotateBy::create(kWiggleSwings[3].seconds, kWiggleSwings[3].degrees),
       engine::CallFunc::create([control, rest] { control->setRotation(rest); }),
   });
 }

@@ -8,13 +8,18 @@
 
 enum class NudgeKind { Wiggle, Pulse };
 
+// One swing of the wobble: clockwise degrees, over seconds.
+struct WiggleSwing {
+  float degrees;
+  double seconds;
+};
+// Clockwise first, then back past the rest and settling; they add up to nothing.
+inline constexpr WiggleSwing kWiggleSwings[] = {{10, 0.1}, {-20, 0.2}, {16, 0.2}, {-6, 0.15}};
+
 class Nudge {
  public:
   static constexpr int kWiggleTag = 9402;
   static constexpr int kPulseTag = 9403;
-  // Degrees of the wobble's swings, clockwise first; they add up to nothing.
-  static constexpr float kWiggleSwings[] = {10, -20, 16, -6};
-  static constexpr double kWiggleSwingSeconds[] = {0.1, 0.2, 0.2, 0.15};
   static constexpr float kPulseGrowth = 1.12F;
   static constexpr double kPulseHalfSeconds = 0.45;
 
