@@ -118,4 +118,8 @@ void CatalogueStation::dumpFields(nlohmann::json& out) const {
       {"selectedSlot", selectedSlot},         {"menuOpen", menuOpen() ? 1 : 0}};
   dumpStationFields(station);
   out["station"] = std::move(station);
+  nlohmann::json guidance = guidance_.describe();
+  guidance["triedCategories"] = tried_;
+  guidance["itemChosen"] = itemChosen_ ? 1 : 0;
+  out["guidance"] = std::move(guidance);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -77,4 +79,13 @@ void Guidance::settlePulses(const std::vector<engine::Node*>& wanted) {
     pulses_.emplace_back(NudgeKind::Pulse);
     pulses_.back().start(control);
   }
+}
+
+nlohmann::json Guidance::describe() const {
+  const auto nameOf = [](const engine::Node* node) { return node ? node->name() : std::string(); };
+  nlohmann::json pulsing = nlohmann::json::array();
+  for (const Nudge& pulse : pulses_) {
+    if (pulse.running()) pulsing.push_back(nameOf(pulse.control()));
+  }
+  return {{"next", cues_ ? nameOf(cues_().next) : ""}, {"wiggling", nameOf(wiggling())}, {"pulsing", pulsing}};
 }

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/scene/Node.h"
 #include "frame/Nudge.h"
 
@@ -34,6 +36,9 @@ class Guidance {
   // (after the lift, while a finger is down).
   void refresh();
   engine::Node* wiggling() const { return wiggle_.running() ? wiggle_.control() : nullptr; }
+  // For the screen's dump: "next" (what the next idle beat points at), "wiggling" and
+  // "pulsing", by the controls' names ("" for none).
+  nlohmann::json describe() const;
 
  private:
   void pressBegan();

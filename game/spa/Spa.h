@@ -41,6 +41,8 @@ class Spa : public TwinklingScreen {
   void onTouchMoved(const engine::TouchList& touches) override;
   void onTouchEnded(const engine::TouchList& touches) override;
   void onBurst() override;
+  // The hints beside the sprites, under "guidance", for tools and tests reading the dump.
+  void dumpFields(nlohmann::json& out) const override;
 
  private:
   // The station's tables (in the files of their concern), as static members so that rows

@@ -3,6 +3,8 @@
 // once the last stage is.
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "spa/Spa.h"
 
 std::span<const SpaCueRow> Spa::cueRows() {
@@ -51,4 +53,14 @@ void Spa::markUsed(const engine::Sprite* control) {
   if (std::find(usedTools_.begin(), usedTools_.end(), control) == usedTools_.end()) usedTools_.push_back(control);
   if (stage == kLastStage && stageDone()) lastStageDone_ = true;
   guidance_.refresh();
+}
+
+void Spa::dumpFields(nlohmann::json& out) const {
+  TwinklingScreen::dumpFields(out);
+  nlohmann::json guidance = guidance_.describe();
+  nlohmann::json done = nlohmann::json::array();
+  for (const engine::Sprite* control : usedTools_) done.push_back(control->name());
+  guidance["toolsDone"] = std::move(done);
+  guidance["lastStageDone"] = lastStageDone_ ? 1 : 0;
+  out["guidance"] = std::move(guidance);
 }

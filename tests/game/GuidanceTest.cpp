@@ -4,6 +4,7 @@
 // neither ever changes what a tap does.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ class GuidanceTest : public StationTest {
     return wiggling().empty() ? "" : wiggling().front();
   }
   uint64_t shownAt() const { return layer()->shownFrame(); }
+  nlohmann::json dumped() const { return layer()->dump()["guidance"]; }
   void stepToFrame(uint64_t frame) {
     while (stage->frame() < frame) step();
   }
@@ -93,6 +95,7 @@ TEST_P(GuidanceIdle, TheNextThingWigglesOnceAtFiveSecondsNotBeforeAndAgainEveryF
   const float rest = find(c.next)->rotation();
   step();
   EXPECT_EQ(wiggling(), std::vector<std::string>{c.next}) << "at 300 frames, and nothing else";
+  EXPECT_EQ(dumped()["wiggling"], c.next) << "the dump says so";
   step(kFirstSwingFrames);
   EXPECT_NE(find(c.next)->rotation(), rest) << "a player sees it tilt";
   stepToFrame(shownAt() + kIdleFrames + kWiggleFrames + 1);
@@ -248,6 +251,11 @@ TEST_F(SpaGuidance, TheNextToolFollowsTheStepsDoneAndAFinishedStagePulsesItsArro
   towel();
   EXPECT_EQ(pulsing(), std::vector<std::string>{"nextStageArrow"});
   EXPECT_EQ(nextWiggle(), "") << "every tool of the stage is done";
+  EXPECT_EQ(dumped(), nlohmann::json({{"next", ""},
+                                      {"wiggling", ""},
+                                      {"pulsing", {"nextStageArrow"}},
+                                      {"toolsDone", {"soapThumb", "showerThumb", "towelThumb"}},
+                                      {"lastStageDone", 0}}));
 
   // A finger down stills the pulse at the arrow's own size; the lift starts it again.
   const float rest = 1.0f;  // scaleMin on 640 x 1136
@@ -290,6 +298,7 @@ TEST_F(SpaGuidance, TheLastStageDonePointsTheWayOnToTheMakeUpEvenFromAnEarlierSt
   step(30);
   towel();
   EXPECT_EQ(pulsing(), std::vector<std::string>{"nextSceneButton"}) << "the last stage has no next arrow";
+  EXPECT_EQ(dumped()["lastStageDone"], 1);
 
   prevStage();
   EXPECT_EQ(pulsing(), std::vector<std::string>{"nextSceneButton"}) << "still the way on";
@@ -368,6 +377,11 @@ TEST_F(GuidanceTest, TheWayToTheWardrobePulsesFromTheFirstChosenItem) {
   EXPECT_TRUE(pulsing().empty()) << "a category alone is no choice";
   tapAndStep(slot(4));
   EXPECT_EQ(pulsing(), std::vector<std::string>{"nextSceneButton"});
+  EXPECT_EQ(dumped(), nlohmann::json({{"next", "eyeballButton"},
+                                      {"wiggling", ""},
+                                      {"pulsing", {"nextSceneButton"}},
+                                      {"triedCategories", {3}},
+                                      {"itemChosen", 1}}));
   step(70);
   tapAndStep("eyelashButton");
   EXPECT_EQ(pulsing(), std::vector<std::string>{"nextSceneButton"}) << "for the rest of the visit";
