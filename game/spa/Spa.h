@@ -139,7 +139,7 @@ class Spa : public TwinklingScreen {
   void removeDrops();
   void restartBlink();
   void closeEyes();
-  void stopSounds();
+  void stopToolSounds();
 
   // --- guidance (SpaGuidance.cpp) ---
   void startGuidance();
