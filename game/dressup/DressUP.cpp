@@ -46,6 +46,7 @@ bool DressUP::setUp() {
   startTwinkles();
   InterfaceJNI::IntertialCall();
   refreshMarks();
+  startGuidance();
   return true;
 }
 
