@@ -80,7 +80,7 @@ build_once() {
   if [ -f "$prefix/.complete" ]; then log "cached: $(basename "$prefix")"; return; fi
   rm -rf "$prefix"
   log "building $(basename "$prefix")"
-  local logfile="$cache/work/$(basename "$prefix").log" status=0
+  local logfile="$cache/work/$(basename "$prefix").log" status=0 started=$SECONDS
   # A subshell outside any condition, so that `set -e` stops the build at its first failure.
   set +e
   (set -e; "$@" "$prefix") >"$logfile" 2>&1
@@ -93,6 +93,21 @@ build_once() {
     exit 1
   fi
   touch "$prefix/.complete"
+  log "built $(basename "$prefix") in $((SECONDS - started)) s"
+}
+
+# Runs each argument (a function name) in the background; waits for all and fails if any did.
+# SDL2's configure runs one compiler at a time for minutes: the small libraries build beside it.
+side_by_side() {
+  local pids=() failed=0
+  for chain in "$@"; do
+    "$chain" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || failed=1
+  done
+  [ "$failed" -eq 0 ] || exit 1
 }
 
 # cmake_build SOURCE PREFIX "DEPENDENCY PREFIXES" [CMAKE OPTIONS...]
@@ -165,14 +180,26 @@ build_nlohmann_json() {
 
 short() { echo "${version[$1]//[:+~]/_}"; }
 
-zlib=$(prefix_of zlib);                 build_once "$zlib" build_zlib
-libpng=$(prefix_of libpng1.6 "z$(short zlib)"); build_once "$libpng" build_libpng
-libjpeg=$(prefix_of libjpeg-turbo);     build_once "$libjpeg" build_libjpeg
-sdl2=$(prefix_of libsdl2);              build_once "$sdl2" build_sdl2
+zlib=$(prefix_of zlib)
+libpng=$(prefix_of libpng1.6 "z$(short zlib)")
+libjpeg=$(prefix_of libjpeg-turbo)
+sdl2=$(prefix_of libsdl2)
 sdl2_image=$(prefix_of libsdl2-image "sdl$(short libsdl2)-png$(short libpng1.6)-jpeg$(short libjpeg-turbo)")
-build_once "$sdl2_image" build_sdl2_image
-sdl2_mixer=$(prefix_of libsdl2-mixer "sdl$(short libsdl2)"); build_once "$sdl2_mixer" build_sdl2_mixer
-pugixml=$(prefix_of pugixml);           build_once "$pugixml" build_pugixml
-nlohmann=$(prefix_of nlohmann-json3);   build_once "$nlohmann" build_nlohmann_json
+sdl2_mixer=$(prefix_of libsdl2-mixer "sdl$(short libsdl2)")
+pugixml=$(prefix_of pugixml)
+nlohmann=$(prefix_of nlohmann-json3)
+
+sdl2_alone() { build_once "$sdl2" build_sdl2; }
+small_ones() {
+  build_once "$zlib" build_zlib
+  build_once "$libpng" build_libpng
+  build_once "$libjpeg" build_libjpeg
+  build_once "$pugixml" build_pugixml
+  build_once "$nlohmann" build_nlohmann_json
+}
+sdl2_image_alone() { build_once "$sdl2_image" build_sdl2_image; }
+sdl2_mixer_alone() { build_once "$sdl2_mixer" build_sdl2_mixer; }
+side_by_side sdl2_alone small_ones
+side_by_side sdl2_image_alone sdl2_mixer_alone
 
 echo "$sdl2;$sdl2_image;$sdl2_mixer;$zlib;$libpng;$libjpeg;$pugixml;$nlohmann"
