@@ -3,7 +3,9 @@
 # MP3, zlib, libpng, libjpeg, pugixml, nlohmann-json) with emcc from Debian's source packages at
 # pinned versions. Each library is installed into a folder of its own under the cache, named
 # after its version, the versions it was built against and emcc's, so a second build (or a
-# fresh clone on the same machine) reuses it; SDL2's configure alone takes minutes.
+# fresh clone on the same machine) reuses it. SDL2's configure alone took minutes: it is given
+# the answers of an earlier configure with the same versions (scripts/web-sdl2-checks-*.cmake),
+# and the small libraries build beside it.
 set -euo pipefail
 
 usage() {
@@ -43,7 +45,8 @@ declare -A version=(
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
 cache="${MAKEOVER_WEB_CACHE:-$HOME/.cache/makeover-web}"
-source "$(dirname "$0")/lib/jobs.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib/jobs.sh"
 jobs=$(build_jobs) || exit 2
 emcc_version=$(emcc -dumpversion 2>/dev/null) || { echo "web-libs.sh: emcc not found (run scripts/web.sh)" >&2; exit 1; }
 mkdir -p "$cache/src" "$cache/work"
@@ -150,8 +153,12 @@ build_libjpeg() {
 }
 
 build_sdl2() {
+  # Its configure's answers about emscripten's C library, kept for this SDL2 and this emcc
+  # (scripts/web-sdl2-checks-*.cmake): asked again, they take minutes.
+  local answers="$here/web-sdl2-checks-${version[libsdl2]%%+*}-emcc$emcc_version.cmake" known=()
+  [ -f "$answers" ] && known=(-C "$answers")
   # No threads: the page runs on the browser's main thread alone (no cross-origin isolation).
-  cmake_build "$(source_of libsdl2)" "$1" "" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  cmake_build "$(source_of libsdl2)" "$1" "" "${known[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
     -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
 }
 

@@ -1,13 +1,15 @@
 // The game's files in packages, one per screen a player meets (makeover-packages.json, made by
-// the build): the splash's comes with the program; once the splash is on screen the others are
-// fetched one after another in the order a player goes, so the next station's files come while
-// the current one plays. A screen is built only once its package and every one before it are
-// in (the game asks through ready() before it switches); until then the game waits on the
-// screen it is leaving. A failed fetch is tried again, a little later each time.
+// the build): the splash's comes with the program; the others are fetched one after another in
+// the order a player goes, two screens ahead of the one on view (the title menu is left within
+// seconds), so the next station's files come while the current one plays and a player who
+// stops early does not pay for the rest. A screen is built only once its package and every one
+// before it are in (the game asks through ready() before it switches); until then the game
+// waits on the screen it is leaving. A failed fetch is tried again, a little later each time.
 'use strict';
 
 window.makeoverPackages = function (hooks) {
   const kList = 'makeover-packages.json';
+  const kScreensAhead = 2;
   const kFirstRetryMs = 500;
   const kLongestRetryMs = 8000;
 
@@ -15,7 +17,8 @@ window.makeoverPackages = function (hooks) {
   const prefetched = new Map();         // data file -> its bytes, until its loader takes them
   let list = null;
   let listAsked = null;
-  let background = null;
+  let wanted = 0;  // the background fetch goes up to this package
+  let fetching = false;
 
   const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
   async function retried(what, work) {
@@ -84,16 +87,31 @@ window.makeoverPackages = function (hooks) {
     hooks.arrived(p.name);
   }
 
-  // The packages `screen` waits for: its own and every earlier one; all of them for a screen
-  // no package names. Null while the list is not known.
-  function neededBy(screen) {
-    if (!list) return null;
+  // The package of `screen`'s files; the last for a screen no package names.
+  function packageIndex(screen) {
     const at = list.findIndex((p) => p.screens.includes(screen));
-    return at < 0 ? list : list.slice(0, at + 1);
+    return at < 0 ? list.length - 1 : at;
+  }
+  // The packages `screen` waits for: its own and every earlier one. Null while the list is not
+  // known.
+  function neededBy(screen) {
+    return list ? list.slice(0, packageIndex(screen) + 1) : null;
+  }
+  async function fetchWanted() {
+    if (fetching) return;
+    fetching = true;
+    try {
+      for (;;) {
+        const next = list.findIndex((p) => !arrived.has(p.name));
+        if (next < 0 || next > wanted) break;
+        await fetchPackage(list[next]);
+      }
+    } finally {
+      fetching = false;
+    }
   }
 
   return {
-    arrived: (name) => arrived.has(name),
     ready(screen) {
       const needed = neededBy(screen);
       return needed !== null && needed.every((p) => arrived.has(p.name));
@@ -104,26 +122,21 @@ window.makeoverPackages = function (hooks) {
       const total = waiting.reduce((sum, p) => sum + p.bytes, 0);
       return total > 0 ? waiting.reduce((sum, p) => sum + p.loaded, 0) / total : 0;
     },
-    // A player's page: every later package, in order, in the background.
-    fetchInOrder() {
-      if (!background) {
-        background = askList(true).then(async (l) => {
-          for (const p of l) if (!arrived.has(p.name)) await fetchPackage(p);
-        });
-      }
-      return background;
+    // A player's page, on `screen` or on its way there: the packages up to two screens ahead,
+    // in order, in the background.
+    fetchAhead(screen) {
+      return askList(true).then(() => {
+        wanted = Math.max(wanted, Math.min(packageIndex(screen) + kScreensAhead, list.length - 1));
+        return fetchWanted();
+      });
     },
     // Script mode: every loader before the program starts, each fetching its own data, so the
     // game never waits once it runs.
     loaders: () => askList(false).then((l) => l.map((p) => p.loader)),
-    markAllArrived() {
-      for (const p of list || []) arrived.add(p.name);
-    },
     handOver(dataFile) {
       const buffer = prefetched.get(dataFile) || null;
       prefetched.delete(dataFile);
       return buffer;
     },
-    list: () => list,
   };
 };

@@ -283,13 +283,14 @@
         waitHint.hidden = true;
       }
       makeover.screen = screen;
+      if (!scripted) packages.fetchAhead(screen);
       return true;
     }
     if (makeover.waitingFor !== screen) {
       makeover.waitingFor = screen;
       waitStartedAt = performance.now();
       waitHint.hidden = false;
-      packages.fetchInOrder();
+      packages.fetchAhead(screen);
       showWaitProgress();
     }
     return false;
@@ -302,7 +303,7 @@
   };
   makeover.firstFrame = function () {
     makeover.firstFrameAt = performance.now();
-    if (!scripted) packages.fetchInOrder();
+    if (!scripted) packages.fetchAhead('LoadingScreen');
     layout();  // the canvas was given the game's own size when the game opened its window
     document.getElementById('loading').classList.add('done');
   };

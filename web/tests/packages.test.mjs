@@ -21,9 +21,13 @@ const listed = JSON.parse(readFileSync(path.join(pageDir, 'makeover-packages.jso
 const packageOf = new Map(listed.flatMap((p, i) => p.files.map((f) => [f, i])));
 const screenPackage = (screen) => listed.findIndex((p) => p.screens.includes(screen));
 
-let browser;
+let browser, plain;
 before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser?.close(); });
+after(async () => {
+  await browser?.close();
+  plain?.server.close();
+});
+const server = async () => (plain ||= await startServer());
 
 // The files opened so far that a later package than their screen's holds.
 async function openedTooEarly(page) {
@@ -79,6 +83,18 @@ test('the first picture needs only the splash\'s files; the splash waits for the
   }
 });
 
+test('on the title menu the page has fetched two screens ahead, not the wardrobe a player may never reach', async () => {
+  const { context, page, problems } = await openPage(browser, (await server()).origin + '/');
+  try {
+    await waitForGameFrames(page, kMenuFrame);
+    await page.waitForTimeout(1500);  // ample for the fetches on this machine
+    assert.deepEqual(await page.evaluate(() => window.makeover.packagesArrived.map((p) => p.name)), ['menu', 'spa', 'makeup']);
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
 test('a player who reaches the spa before its files waits on the menu under a loading bar, then plays the spa whole', async () => {
   const { page, problems, close } = await slowPackagePage('spa', 10000);
   try {
@@ -103,7 +119,7 @@ test('a player who reaches the spa before its files waits on the menu under a lo
     assert.deepEqual(await problemLines(page), [], 'no file was missing');
     await page.waitForFunction((n) => window.makeover.packagesArrived.length === n, listed.length - 1, { timeout: 30000 });
     assert.deepEqual(await page.evaluate(() => window.makeover.packagesArrived.map((p) => p.name)),
-      listed.slice(1).map((p) => p.name), 'fetched in the order a player goes');
+      listed.slice(1).map((p) => p.name), 'fetched in the order a player goes, the rest once she is in the spa');
     assert.deepEqual(problems, []);
   } finally {
     await close();
