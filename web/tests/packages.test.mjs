@@ -8,7 +8,8 @@
 // Needs the built page (scripts/web.sh --build) and its game files (MAKEOVER_ASSETS).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { readdirSync, readFileSync, statSync, utimesSync } from 'node:fs';
 import path from 'node:path';
 import {
   repo, pageDir, startServer, launchBrowser, openPage, waitForGameFrames, gameState, touchTap,
@@ -57,6 +58,20 @@ test('every game file is in exactly one package, in the order a player meets the
   assert.deepEqual([...listed[0].files].sort(), [...splash].sort(), 'the first package is the splash\'s list');
   for (const p of listed) {
     assert.equal(statSync(path.join(pageDir, p.data)).size, p.bytes, `${p.data} has the size the page expects`);
+  }
+});
+
+test('the build packs a package again when one of its files changes, and no other', () => {
+  // The page's build folder, as scripts/web.sh made it (build/web beside build/web/page).
+  const build = path.dirname(pageDir);
+  const ninja = (args) => execFileSync('ninja', ['-C', build, ...args], { encoding: 'utf8', env: { ...process.env, NODE_PATH: '/usr/share/nodejs' } });
+  ninja(['page_packages']);
+  const assets = process.env.MAKEOVER_ASSETS || path.join(repo, 'build/release/assets');
+  for (const p of listed.slice(1, 3)) {
+    const now = new Date();  // after the last packing, and not after the next
+    utimesSync(path.join(assets, p.files[0]), now, now);
+    const packed = [...ninja(['page_packages']).matchAll(/Packing the page's (\w+) package/g)].map((m) => m[1]);
+    assert.deepEqual(packed, [p.name], `a change of ${p.files[0]}`);
   }
 });
 
