@@ -11,7 +11,7 @@ Usage:
   page_packages.py list --plan PLAN --pages DIR --out FILE
 
 plan: which file goes in which package, from the image manifest (every image and the group
-that draws it), the content catalogue (which station images the wardrobe's families name) and
+that draws it), the content catalogue (which of the stations' images are the wardrobe's) and
 the splash's own list; every other game file (sounds, particle files and their textures, small
 and shared by every screen) comes with the title menu. Written only when it changes, so an
 unchanged plan repacks nothing; --stamp is touched every time, for the build to know it ran.
@@ -77,11 +77,15 @@ def image_groups(index_path):
 
 
 def wardrobe_names(catalogue):
-    """A test for the file names the wardrobe's families own: item n of a worn or thumbnail stem
-    (whatever the family's count, so a spare tile is the wardrobe's too) and each category's icon."""
+    """A test for the file names the wardrobe owns: item n of its families' worn and thumbnail
+    stems (whatever the family's count, so a spare tile is the wardrobe's too) and of the stems
+    the make-up families are worn with there (wardrobe_worn), each category's icon, and the
+    catalogue's own wardrobe files (wardrobe_... keys naming a file)."""
     families = catalogue.get("dressup", [])
     stems = [f[key] for f in families for key in ("worn", "thumb") if key in f]
+    stems += [f["wardrobe_worn"] for f in catalogue.get("makeup", []) if "wardrobe_worn" in f]
     icons = {f["icon"] for f in families if "icon" in f}
+    icons |= {v for k, v in catalogue.items() if k.startswith("wardrobe_") and isinstance(v, str)}
     items = re.compile("(%s)[0-9]+\\.png$" % "|".join(re.escape(s) for s in stems)) if stems else None
     return lambda name: name in icons or bool(items and items.match(name))
 
