@@ -261,10 +261,13 @@ void Stage::step() {
   // Not given back at the release itself: the old screen's stopped actions and timers, and
   // what they hold, leave the runners only in the updates of the step after it, its orphans
   // in that step's drain. Nor on the arrival's own step, which has the new screen to set up.
-  const bool screenLeft = loopRunning_ && std::exchange(screenLeft_, false);
+  const bool screenLeft = std::exchange(screenLeft_, false);
   // The switch asked for by the input since the last step, built on the frame it was asked on.
   applyPendingSwitch();
-  if (!loopRunning_ || switchHeld_) return;
+  if (!loopRunning_ || switchHeld_) {
+    screenLeft_ = screenLeft_ || screenLeft;  // owed to the next step that runs
+    return;
+  }
   inHandlers_ = true;
   clock_.advance();
   if (pictures_) pictures_->deliver(options_.saveDelivery == SaveDelivery::NextStep);
