@@ -1,0 +1,45 @@
+// AheadTextures: textures of the next screen made from decoded-ahead pictures a few a frame
+// while the current screen shows, held by path until the next screen asks for them. Needs
+// the renderer they belong to alive until it is destroyed.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "backend/ImageCodec.h"
+
+namespace engine {
+
+class AheadTextures {
+ public:
+  // What loadTexture() would have made of the file: a texture, or the reason there is none.
+  struct Made {
+    std::optional<ImageFile> file;  // its header only; none when refused before decoding
+    SDL_Texture* handle = nullptr;  // null when the file did not decode or SDL refused it
+    bool opaque = false;
+    std::string problem;
+  };
+
+  AheadTextures() = default;
+  ~AheadTextures() { clear(); }
+  AheadTextures(const AheadTextures&) = delete;
+  AheadTextures& operator=(const AheadTextures&) = delete;
+
+  void add(const std::string& path, Made made);
+  // Takes it out: the caller owns its texture now.
+  std::optional<Made> take(const std::string& path);
+  // Destroys the textures no longer wanted, so a screen the player did not go to holds nothing.
+  void keepOnly(const std::unordered_set<std::string>& paths);
+  bool contains(const std::string& path) const { return made_.contains(path); }
+  std::size_t size() const { return made_.size(); }
+  void clear();
+
+ private:
+  std::unordered_map<std::string, Made> made_;
+};
+
+}  // namespace engine
