@@ -26,6 +26,8 @@ class TextureCache {
   void purge();
   std::size_t size() const { return textures_.size(); }
   bool contains(const std::string& file) const { return textures_.contains(file); }
+  // The file names cached now, in no particular order.
+  std::vector<std::string> names() const;
   Ptr<Texture> standIn();
 
  private:
