@@ -61,7 +61,7 @@ class GameTest : public ::testing::Test {
     options.height = height;
     options.files = engine::FileLocations(assetDir, data.str());
     options.windowFactory = windowFactory;
-    options.audioOutputFactory = engine::createSilentAudioOutput;
+    options.audioOutputFactory = audioOutput;
     stage = std::make_unique<engine::Stage>(std::move(options));
     auto recording = std::make_unique<RecordingHost>();
     host = recording.get();
@@ -238,6 +238,8 @@ class GameTest : public ::testing::Test {
   std::string assetDir = MAKEOVER_ASSET_DIR;
   // The window the next makeStage() builds; a test may look at what it is asked for.
   engine::WindowFactory windowFactory = engine::createNullWindow;
+  // The sound output the next makeStage() builds: none, unless a test must hear what sounds.
+  std::function<std::unique_ptr<engine::AudioOutput>()> audioOutput = engine::createSilentAudioOutput;
   std::unique_ptr<engine::Stage> stage;
   RecordingHost* host = nullptr;
 };
