@@ -20,7 +20,7 @@ namespace {
 // up) are decoded when asked for, as before.
 constexpr const char* kMainMenuImages[] = {
     "bg_Spalsh.png", "Charecter.png", "Charecter_close_eye.png", "Title.png",
-    "Star_2.png",    "BT_Play.png",   "BT_moregame.png", "Charecter_open_eye.png",
+    "Star_2.png",    "BT_Play.png",   "BT_moregame.png",         "Charecter_open_eye.png",
 };
 
 constexpr const char* kSpaImages[] = {

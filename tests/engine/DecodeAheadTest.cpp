@@ -162,6 +162,21 @@ TEST_F(TexturesAhead, ARequestThatNoLongerNamesAMadeTextureLetsItGoAndItStillLoa
   EXPECT_EQ(decodedSoFar(), before + 1) << "a.png was let go: made when asked for";
 }
 
+// On a page a station's files may still be downloading when its pictures are asked for ahead:
+// one that was not there then loads when its screen asks for it, not as the stand-in.
+TEST_F(TexturesAhead, AFileThatAppearsAfterItWasAskedForAheadStillLoads) {
+  ASSERT_NE(stage->window(), nullptr);
+  showScene();
+  stage->textures().decodeAhead({"late.png", "a.png"});
+  uint64_t made = 0;
+  for (uint64_t n : framesUntilMade(1)) made += n;
+  ASSERT_EQ(made, 1u);
+  testing_support::writePng(assets.path() / "late.png", 6, 4, kRed);
+  const Texture* late = stage->textures().get("late.png").get();
+  EXPECT_FALSE(late->isStandIn());
+  EXPECT_EQ(late->size(), (Size{6, 4}));
+}
+
 // With no thread to spare (a page with one thread) the caller decodes one queued picture each
 // time it asks for finished ones, in the order asked for; one it claims first is its own to decode.
 class DecodeOnTheCaller : public ::testing::Test {
@@ -195,7 +210,6 @@ TEST_F(DecodeOnTheCaller, EachAskDecodesTheNextPictureInTheOrderAskedFor) {
   std::vector<engine::DecodeAhead::Finished> second = ahead.takeFinished(anyBudget);
   EXPECT_EQ(pathsOf(second), std::vector<std::string>{paths[2]});
   EXPECT_TRUE(ahead.takeFinished(anyBudget).empty());
-  EXPECT_EQ(ahead.waiting(), 0u);
 }
 
 TEST_F(DecodeOnTheCaller, AReplacedRequestDecodesOnlyWhatTheNewOneNames) {

@@ -4,7 +4,7 @@ namespace engine {
 
 void AheadTextures::add(const std::string& path, Made made) {
   if (auto it = made_.find(path); it != made_.end()) {
-    if (it->second.handle) SDL_DestroyTexture(it->second.handle);
+    SDL_DestroyTexture(it->second.handle);
     it->second = std::move(made);
     return;
   }

@@ -16,12 +16,12 @@ namespace engine {
 
 class AheadTextures {
  public:
-  // What loadTexture() would have made of the file: a texture, or the reason there is none.
+  // What loadTexture() would have made of a good image file. One that failed is not kept: it is
+  // tried again when asked for, as without decoding ahead (on a page it may not be fetched yet).
   struct Made {
-    std::optional<ImageFile> file;  // its header only; none when refused before decoding
-    SDL_Texture* handle = nullptr;  // null when the file did not decode or SDL refused it
+    ImageFile file;  // its header only
+    SDL_Texture* handle = nullptr;
     bool opaque = false;
-    std::string problem;
   };
 
   AheadTextures() = default;

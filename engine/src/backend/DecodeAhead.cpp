@@ -107,11 +107,6 @@ std::vector<DecodeAhead::Finished> DecodeAhead::takeFinished(uint64_t pixelBudge
   return taken;
 }
 
-std::size_t DecodeAhead::waiting() {
-  std::lock_guard lock(mutex_);
-  return wanted_.size();
-}
-
 DecodeAhead::Decoded DecodeAhead::decode(const std::string& path) const {
   Decoded decoded;
   decoded.file = readImageFile(path, decoded.problem);
@@ -126,8 +121,9 @@ DecodeAhead::Decoded DecodeAhead::decode(const std::string& path) const {
 }
 
 void DecodeAhead::keepFinished(const std::string& path, Decoded decoded) {
-  // Asked for by an earlier screen, and no longer wanted by the request that replaced it.
-  if (!wanted_.contains(path) || stopping_) {
+  // Asked for by an earlier screen, and no longer wanted by the request that replaced it; or
+  // failed, and left to the caller to try again when it asks (a page may not have fetched it yet).
+  if (!decoded.surface || !wanted_.contains(path) || stopping_) {
     SDL_FreeSurface(decoded.surface);
     return;
   }

@@ -30,8 +30,8 @@ class DecodeAhead {
   struct Decoded {
     std::optional<ImageFile> file;   // none: refused before decoding (problem says why)
     SDL_Surface* surface = nullptr;  // the caller's to free; null when refused or undecodable
-    std::string problem;
-    bool opaque = false;  // as the decoder gave it, before any copy with opaque alpha
+    std::string problem;             // why it failed; a picture that failed is never handed over
+    bool opaque = false;             // as the decoder gave it, before any copy with opaque alpha
   };
   struct Finished {
     std::string path;
@@ -51,15 +51,14 @@ class DecodeAhead {
   // for again are dropped, so only what the coming screens need is ever held ahead.
   void request(const std::vector<std::string>& paths);
   // The worker's result for `path`, waiting for it if the worker is on it now. Nothing when
-  // `path` was not asked for or is still queued (it leaves the queue: the caller decodes it).
+  // `path` was not asked for, is still queued (it leaves the queue) or did not decode: the
+  // caller decodes it then, and a bad file fails there as it would have without the worker.
   std::optional<Decoded> claim(const std::string& path);
   // Finished pictures in the order they were asked for, as many as fit in `pixelBudget` and
   // always the first of them, so whatever the budget the hand-over keeps moving. They are the
   // caller's now: claim() no longer knows them. With Worker::Caller, first decodes the next
   // queued picture here.
   std::vector<Finished> takeFinished(uint64_t pixelBudget);
-  // Asked for and neither claimed nor taken yet.
-  std::size_t waiting();
 
  private:
   void run();

@@ -141,14 +141,16 @@ void SdlRenderDevice::decodeAhead(const std::vector<std::string>& paths) {
 void SdlRenderDevice::makeTexturesAhead() {
   if (!ahead_) return;
   for (DecodeAhead::Finished& finished : ahead_->takeFinished(kAheadPixelsPerFrame)) {
-    AheadTextures::Made made{.file = std::move(finished.decoded.file), .problem = std::move(finished.decoded.problem)};
-    if (made.file && finished.decoded.surface) {
-      made.opaque = finished.decoded.opaque;
-      made.handle = textureFromDecoded(finished.decoded.surface, made.opaque, made.problem);
-    } else {
-      SDL_FreeSurface(finished.decoded.surface);
+    SDL_Surface* surface = finished.decoded.surface;
+    if (!finished.decoded.file || !surface) {
+      SDL_FreeSurface(surface);
+      continue;
     }
-    madeAhead_.add(finished.path, std::move(made));
+    std::string problem;
+    SDL_Texture* handle = textureFromDecoded(surface, finished.decoded.opaque, problem);
+    if (!handle) continue;
+    madeAhead_.add(finished.path,
+                   {.file = std::move(*finished.decoded.file), .handle = handle, .opaque = finished.decoded.opaque});
   }
 }
 
@@ -162,11 +164,7 @@ Ptr<Texture> SdlRenderDevice::wrapDecoded(SDL_Texture* handle, const ImageFile& 
 
 Ptr<Texture> SdlRenderDevice::loadTexture(const std::string& path, const std::string& name, std::string& problem) {
   bool opaque = false;
-  if (auto made = madeAhead_.take(path)) {
-    problem = made->problem;
-    if (!made->file || !made->handle) return {};
-    return wrapDecoded(made->handle, *made->file, name, made->opaque);
-  }
+  if (auto made = madeAhead_.take(path)) return wrapDecoded(made->handle, made->file, name, made->opaque);
   if (auto decoded = ahead_ ? ahead_->claim(path) : std::nullopt) {
     // The same steps as below, with the worker's file and pixels.
     problem = decoded->problem;
