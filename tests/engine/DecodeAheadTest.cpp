@@ -91,9 +91,9 @@ TEST_F(DecodeAhead, ARequestReplacedByTheNextStillLoadsEveryImageWhenAskedFor) {
   EXPECT_EQ(stage->window()->device().stats().texturesDecoded, before + 2);
 }
 
-// Big enough that two fill a frame's share of pixels (a window's worth) and a third does not.
+// Big enough that two fill a frame's share of pixels (half a window's worth) and a third does not.
 constexpr int kWide = 640;
-constexpr int kTall = 560;
+constexpr int kTall = 280;
 
 class TexturesAhead : public DecodeAhead {
  protected:

@@ -12,10 +12,10 @@
 namespace engine {
 namespace {
 
-// How many decoded pixels a frame turns into textures ahead of the next screen: about one
-// full-window background's worth, a few milliseconds of copying on a slow driver, so the frames
+// How many decoded pixels a frame turns into textures ahead of the next screen: half a
+// full-window background, a couple of milliseconds of copying on a slow driver, so the frames
 // that show meanwhile stay smooth. A larger picture still goes, alone in its frame.
-constexpr uint64_t kAheadPixelsPerFrame = 640 * 1136;
+constexpr uint64_t kAheadPixelsPerFrame = 640 * 1136 / 2;
 
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
 // A page with one thread has no worker: the frames before the next screen decode for it.
