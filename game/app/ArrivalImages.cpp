@@ -5,6 +5,7 @@
 
 #include "app/MakeupGlobals.h"
 #include "app/WornOutfit.h"
+#include "dressup/DressUP.h"
 #include "dressup/DressUPCatalogue.h"
 #include "engine/app/Stage.h"
 #include "frame/AssetNames.h"
@@ -208,6 +209,9 @@ std::vector<std::string> wornNow(std::string_view screen) {
       const int item = outfit.jewels.at(static_cast<std::size_t>(i));
       if (item != 0) worn.push_back(dressup::wornImage(WornOutfit::kFirstJewelleryCategory + i, item));
     }
+    // Her make-up from the make-up table, and the layer her eyes shut to when she blinks.
+    for (std::string& image : DressUP::wornMakeUpImages()) worn.push_back(std::move(image));
+    worn.emplace_back(content::dressup::kEyesShutImage);
   }
   std::erase(worn, std::string());
   return worn;
