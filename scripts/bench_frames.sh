@@ -9,7 +9,8 @@ Usage: scripts/bench_frames.sh [--build DIR] [--renderer opengl|software] [--tri
 
 Runs BUILD/desktop/makeover (default build/release, already built with its assets):
   - the whole-game script in a window, with --frame-times, and prints median, p95, p99 and
-    the worst frames with their screens, against the goal of twice the median;
+    the worst frames with their screens and each screen's arrival, against the goal of
+    twice the median;
   - the same headless;
   - N round trips (default 100) between the make-up and the wardrobe, headless and in a
     window, and the resident memory in the make-up on each return;

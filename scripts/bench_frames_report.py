@@ -1,5 +1,6 @@
 """Prints what the frames of a --frame-times file cost: median, p95, p99, the worst frames
-with their screens, and the worst frame against the goal of twice the median.
+with their screens, each screen's arrival (its first frames) and the worst frame against the
+goal of twice the median.
 
 Usage: bench_frames_report.py LABEL FILE.csv
 """
@@ -8,6 +9,8 @@ import sys
 
 WORST_SHOWN = 8
 GOAL_RATIO = 2.0
+# An arrival's set-up runs in its first frame; what it left undone would show in the next few.
+ARRIVAL_FRAMES = 5
 
 
 def percentile(sorted_values, fraction):
@@ -48,10 +51,27 @@ def report(label, rows):
             f"    frame {r['frame']:5d} {r['scene']:<14} {r['total']:8.2f} ms "
             f"(step {r['step']:.2f}, draw {r['draw']:.2f}, present {r['present']:.2f})"
         )
+    for r, worst in arrivals(played):
+        ratio = worst["total"] / median if median > 0 else 0.0
+        verdict = "met" if ratio <= GOAL_RATIO else "MISSED"
+        print(
+            f"  arrival {r['scene']:<14} frame {r['frame']:5d}: {r['total']:7.2f} ms (step {r['step']:.2f}); "
+            f"worst of its first {ARRIVAL_FRAMES} {worst['total']:7.2f} ms, {ratio:5.2f}x the median: {verdict}"
+        )
     if median > 0 and totals:
         ratio = totals[-1] / median
         verdict = "met" if ratio <= GOAL_RATIO else "MISSED"
         print(f"  worst / median {ratio:7.2f}x (goal <= {GOAL_RATIO:.0f}x): {verdict}")
+
+
+def arrivals(rows):
+    """Each screen's first frame, with the worst of its first ARRIVAL_FRAMES frames."""
+    found = []
+    for i, r in enumerate(rows):
+        if i > 0 and r["scene"] != rows[i - 1]["scene"]:
+            first = [f for f in rows[i:i + ARRIVAL_FRAMES] if f["scene"] == r["scene"]]
+            found.append((r, max(first, key=lambda f: f["total"])))
+    return found
 
 
 def main():

@@ -46,6 +46,13 @@ void TextureCache::decodeAhead(const std::vector<std::string>& files) {
   device_.decodeAhead(paths);
 }
 
+std::vector<std::string> TextureCache::names() const {
+  std::vector<std::string> out;
+  out.reserve(textures_.size());
+  for (const auto& [file, texture] : textures_) out.push_back(file);
+  return out;
+}
+
 void TextureCache::purge() { textures_.clear(); }
 
 void TextureCache::purgeUnused() {

@@ -65,7 +65,7 @@ class RenderDevice {
   // decode them ahead, off the frame. Replaces the previous list. loadTexture() gives the same
   // texture either way; the default does nothing.
   virtual void decodeAhead(const std::vector<std::string>& /*paths*/) {}
-  // The pixel memory held by pictures decoded ahead and not yet loaded.
+  // The pixel memory held for the next screen: pictures decoded ahead and textures made from them.
   virtual std::size_t decodedAheadBytes() const { return 0; }
   // A texture from straight-alpha RGBA pixels.
   virtual Ptr<Texture> createTexture(const Image& image, const std::string& name) = 0;

@@ -31,6 +31,8 @@ class TextureCache {
   // The pixel memory of the cached textures, four bytes a pixel, the stand-in not counted.
   std::size_t bytes() const;
   bool contains(const std::string& file) const { return textures_.contains(file); }
+  // The file names cached now, in no particular order.
+  std::vector<std::string> names() const;
   Ptr<Texture> standIn();
 
  private:
