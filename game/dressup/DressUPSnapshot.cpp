@@ -1,5 +1,7 @@
 // The snapshot: the controls are hidden, the running scene is drawn into a window-sized
 // picture and the controls come back within the same tap, so the player never sees them go.
+// The tap's frame is that picture with the controls drawn over it, so the scene is drawn once
+// for it, and its pixels are read back a frame later, once the drawing is done.
 // The picture is then saved as "screeshot.png"; the host hears of it only once the file is
 // complete, and that call needs nothing of this screen, which may be gone by then. A saved
 // picture is shown as saved: a flash, the shutter and the picture shrinking into the button.
@@ -46,15 +48,21 @@ void DressUP::ImageGenerate1() {
   }
   engine::CaptureTexture* capture = capture_.get();
   hideControls();
+  std::vector<engine::Node*> leftOut;
+  PictureMoment moment;
   if (capture) {
-    const PictureMoment moment = composeForPicture();
+    moment = composeForPicture();
     capture->begin();
     capture->draw(parent() ? parent() : this);
     capture->end();
+    for (const engine::Ptr<engine::Node>& child : children()) {
+      if (!child->isVisible()) leftOut.push_back(child.get());
+    }
     endPictureMoment(moment);
   }
   showControls();
   if (!capture) return;
+  showPictureAsFrame(moment, leftOut);
   // The result comes on a later frame, perhaps after the wardrobe has gone.
   engine::WeakPtr<DressUP> self(this);
   capture->saveToFileAsync(kSnapshotFile, [self](bool saved, const std::string& /*fullPath*/) {
@@ -91,6 +99,17 @@ DressUP::PictureMoment DressUP::composeForPicture() {
 void DressUP::endPictureMoment(const PictureMoment& moment) {
   face->setTexture(moment.eyes);
   for (engine::Node* node : moment.hidden) node->setVisible(true);
+}
+
+void DressUP::showPictureAsFrame(const PictureMoment& moment, const std::vector<engine::Node*>& leftOut) {
+  // Drawn over the picture, a burst or the last save's flash would cover the banner frame that
+  // lies over them, and a blink's closed eyes would cover her hair: such a frame is drawn whole.
+  if (!moment.hidden.empty() || moment.eyes != kDressUPBlink.frames[0]) return;
+  std::vector<engine::Node*> controls;
+  for (engine::Node* node : leftOut) {
+    if (node->isVisible()) controls.push_back(node);
+  }
+  capture_->showAsNextFrame(parent() ? parent() : this, controls);
 }
 
 void DressUP::showPictureSaved() {
