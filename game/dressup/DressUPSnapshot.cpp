@@ -104,7 +104,12 @@ void DressUP::endPictureMoment(const PictureMoment& moment) {
 void DressUP::showPictureAsFrame(const PictureMoment& moment, const std::vector<engine::Node*>& leftOut) {
   // Drawn over the picture, a burst or the last save's flash would cover the banner frame that
   // lies over them, and a blink's closed eyes would cover her hair: such a frame is drawn whole.
-  if (!moment.hidden.empty() || moment.eyes != kDressUPBlink.frames[0]) return;
+  // (The jewels' flyers wait off screen, where they draw nothing either way.)
+  if (moment.eyes != kDressUPBlink.frames[0]) return;
+  const engine::Rect window{0, 0, winSize.width, winSize.height};
+  for (const engine::Node* node : moment.hidden) {
+    if (node->boundingBox().intersectsRect(window)) return;
+  }
   std::vector<engine::Node*> controls;
   for (engine::Node* node : leftOut) {
     if (node->isVisible()) controls.push_back(node);

@@ -62,6 +62,7 @@ class GameTest : public ::testing::Test {
     options.files = engine::FileLocations(assetDir, data.str());
     options.windowFactory = windowFactory;
     options.audioOutputFactory = engine::createSilentAudioOutput;
+    options.saveDelivery = saveDelivery;
     stage = std::make_unique<engine::Stage>(std::move(options));
     auto recording = std::make_unique<RecordingHost>();
     host = recording.get();
@@ -238,6 +239,8 @@ class GameTest : public ::testing::Test {
   std::string assetDir = MAKEOVER_ASSET_DIR;
   // The window the next makeStage() builds; a test may look at what it is asked for.
   engine::WindowFactory windowFactory = engine::createNullWindow;
+  // When a picture's completion comes: headless by default; a window's delivery on request.
+  engine::SaveDelivery saveDelivery = engine::SaveDelivery::NextStep;
   std::unique_ptr<engine::Stage> stage;
   RecordingHost* host = nullptr;
 };

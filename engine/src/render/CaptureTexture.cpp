@@ -144,6 +144,7 @@ void CaptureTexture::showAsNextFrame(Node* drawn, const std::vector<Node*>& draw
   FrameFromCapture frame{.picture = target_, .root = drawn, .over = {}, .frame = services->frame()};
   frame.over.reserve(drawnOver.size());
   for (Node* node : drawnOver) frame.over.emplace_back(node);
+  frame.drawn = drawnFingerprint(*drawn, frame.over);
   services->showNextFrameFrom(std::move(frame));
 }
 

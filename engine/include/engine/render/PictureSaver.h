@@ -82,6 +82,8 @@ class PictureSaver {
   void deliver(bool waitForAll);
   // Saves asked for whose completion has not run yet.
   std::size_t pending() const;
+  // Of those, the ones whose pixels are still to be read.
+  std::size_t waitingForPixels() const { return unread_.size(); }
   // The memory of a picture already written, to read the next one into without allocating
   // (and clearing) a window's worth again; empty when there is none.
   std::vector<uint8_t> takeSpareBuffer();
