@@ -126,17 +126,13 @@ TEST_F(CaptureLater, NothingBetweenTheDrawAndTheReadLosesThePicture) {
         capture->begin({0, 0, 0, 255});
         capture->end();
         break;
-      case Then::CaptureReleased:
-        capture.reset();
-        break;
+      case Then::CaptureReleased: capture.reset(); break;
       case Then::SceneSwitched:
         capture.reset();
         stage->replaceScene(Scene::create());
         scene = nullptr;
         break;
-      case Then::StageGone:
-        stage.reset();
-        break;
+      case Then::StageGone: stage.reset(); break;
     }
     if (stage) {
       stage->step();

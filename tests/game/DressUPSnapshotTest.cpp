@@ -221,7 +221,9 @@ TEST_F(DressUPSnapshot, TheTapsFrameShowsWhatTheWholeWardrobeWould) {
       step(10);
       tapAndStep(slot(2));
     }
-    if (moment == AtTheTap::Still) ASSERT_EQ(find("twinkle"), nullptr);
+    if (moment == AtTheTap::Still) {
+      ASSERT_EQ(find("twinkle"), nullptr);
+    }
     tap(centreOf("downloadButton"));
     step();
     const uint64_t before = stage->renderDevice().stats().triangles;

@@ -37,15 +37,15 @@ uint64_t drawnFingerprint(const Node& root, const std::vector<WeakPtr<Node>>& ov
 
 bool frameFromCaptureHolds(const FrameFromCapture& f, const Node* running, uint64_t frame, Size output) {
   const Node* root = f.root.get();
-  return f.picture && root && root == running && frame <= f.frame + 1 &&
-         f.picture->size().width == output.width && f.picture->size().height == output.height &&
-         drawnFingerprint(*root, f.over) == f.drawn;
+  return f.picture && root && root == running && frame <= f.frame + 1 && f.picture->size().width == output.width &&
+         f.picture->size().height == output.height && drawnFingerprint(*root, f.over) == f.drawn;
 }
 
 void drawFrameFromCapture(const FrameFromCapture& f, RenderDevice& device, Size output) {
   // Copied, not blended: the picture's colours are what the scene blended onto it, and those do
   // not depend on the alpha of what lay beneath, so the copy is what the scene would draw.
-  device.drawImageRect(f.picture.get(), BlendMode::None, Rect{0, 0, output.width, output.height}, false, false, {255, 255, 255, 255});
+  device.drawImageRect(f.picture.get(), BlendMode::None, Rect{0, 0, output.width, output.height}, false, false,
+                       {255, 255, 255, 255});
   Node* root = f.root.get();
   if (!root || f.over.empty()) return;
   std::vector<const Node*> over;
@@ -55,9 +55,8 @@ void drawFrameFromCapture(const FrameFromCapture& f, RenderDevice& device, Size 
   }
   DrawContext context(device, output);
   const Affine parentWorld = root->parent() ? root->parent()->nodeToWorldTransform() : Affine::identity();
-  root->visitPicked(context, parentWorld, 255, [&over](const Node& n) {
-    return std::find(over.begin(), over.end(), &n) != over.end();
-  });
+  root->visitPicked(context, parentWorld, 255,
+                    [&over](const Node& n) { return std::find(over.begin(), over.end(), &n) != over.end(); });
 }
 
 }  // namespace engine

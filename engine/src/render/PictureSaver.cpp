@@ -8,7 +8,6 @@
 
 namespace engine {
 
-
 void straightenAlphaRows(Image& image, int first, int count) {
   const std::size_t rowBytes = static_cast<std::size_t>(std::max(image.width, 0)) * 4;
   const std::size_t begin = std::min(image.rgba.size(), rowBytes * static_cast<std::size_t>(std::max(first, 0)));

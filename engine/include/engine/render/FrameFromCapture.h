@@ -20,10 +20,10 @@ class RenderDevice;
 
 struct FrameFromCapture {
   Ptr<Texture> picture;
-  WeakPtr<Node> root;                // the node drawn into the picture
-  std::vector<WeakPtr<Node>> over;   // left out of the picture; drawn over it in draw order
-  uint64_t frame = 0;                // the step it was drawn on
-  uint64_t drawn = 0;                // drawnFingerprint() of `root` then
+  WeakPtr<Node> root;               // the node drawn into the picture
+  std::vector<WeakPtr<Node>> over;  // left out of the picture; drawn over it in draw order
+  uint64_t frame = 0;               // the step it was drawn on
+  uint64_t drawn = 0;               // drawnFingerprint() of `root` then
 };
 
 // What the picture holds, as far as a step can change it at once: which nodes are drawn and

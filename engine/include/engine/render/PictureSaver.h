@@ -97,8 +97,8 @@ class PictureSaver {
     uint64_t id;
     Image pixels;
     std::string path;
-    std::string refusal;  // set: nothing to write, fail in turn
-    Reader read;          // set: the pixels are still to be read
+    std::string refusal;   // set: nothing to write, fail in turn
+    Reader read;           // set: the pixels are still to be read
     uint64_t askedAt = 0;  // frames shown when it was asked for
   };
   struct Result {
