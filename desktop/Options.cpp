@@ -57,6 +57,7 @@ std::string usageText() {
          "Script commands, one a line ('#' starts a comment). Points are window pixels from the\n"
          "bottom left; FINGER is 0 to 9 (default 0, the finger tap and drag use):\n"
          "  wait SECONDS              let the game run (whole frames of 1/60 s)\n"
+         "  step FRAMES               let the game run exactly FRAMES frames of 1/60 s\n"
          "  tap X Y                   press and release\n"
          "  down X Y [FINGER]         press a finger\n"
          "  move X Y [FINGER]         move a pressed finger\n"

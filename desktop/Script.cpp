@@ -18,6 +18,7 @@ struct CommandForm {
 
 constexpr CommandForm kOps[] = {
     {.word = "wait", .op = ScriptOp::Wait, .numbers = 1, .wantsFile = false},
+    {.word = "step", .op = ScriptOp::Step, .numbers = 1, .wantsFile = false},
     {.word = "tap", .op = ScriptOp::Tap, .numbers = 2, .wantsFile = false},
     {.word = "down", .op = ScriptOp::Down, .numbers = 2, .wantsFile = false, .takesFinger = true},
     {.word = "move", .op = ScriptOp::Move, .numbers = 2, .wantsFile = false, .takesFinger = true},
@@ -61,6 +62,16 @@ std::string countProblem(const CommandForm& form, std::size_t given) {
   return std::string("'") + form.word + "' takes " + takes + " argument(s), got " + std::to_string(given);
 }
 
+// A frame count is whole: a fraction of a frame would round, and the frame a dump lands on
+// would no longer be the one written.
+std::string readFrames(const std::string& word, double value, ScriptCommand& command) {
+  if (value < 0 || value > static_cast<double>(kMaxStepFrames) || value != std::floor(value)) {
+    return "frames '" + word + "' is not a whole number from 0 to " + std::to_string(kMaxStepFrames);
+  }
+  command.frames = static_cast<uint64_t>(value);
+  return "";
+}
+
 // Fills `command` from the words after the verb; returns what is wrong, or "".
 std::string readArguments(const CommandForm& form, const std::vector<std::string>& words, ScriptCommand& command) {
   const std::size_t given = words.size() - 1;
@@ -79,6 +90,7 @@ std::string readArguments(const CommandForm& form, const std::vector<std::string
   if (given == expected + 1 && !toFinger(words.back(), command.finger)) {
     return "finger '" + words.back() + "' is not a whole number from 0 to " + std::to_string(kScriptFingers - 1);
   }
+  if (form.op == ScriptOp::Step) return readFrames(words[1], n[0], command);
   const int points = form.op == ScriptOp::Wait ? 0 : form.op == ScriptOp::Drag ? 4 : form.numbers;
   for (int i = 0; i < points; ++i) {
     if (std::fabs(n[i]) > kMaxCoordinate)
@@ -179,6 +191,7 @@ std::vector<TimedEvent> scheduleScript(const std::vector<ScriptCommand>& command
   for (const ScriptCommand& c : commands) {
     switch (c.op) {
       case ScriptOp::Wait: t += framesFor(c.seconds); break;
+      case ScriptOp::Step: t += c.frames; break;
       case ScriptOp::Tap:
         // Down and up one frame apart, as the quickest real tap.
         touch(t, ScriptOp::Down, c.a, c.line);

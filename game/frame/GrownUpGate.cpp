@@ -53,6 +53,10 @@ void GrownUpGate::close() {
   holding_ = false;
 }
 
+bool GrownUpGate::onHoldButton(engine::Vec2 point) const {
+  return isOpen() && holdButton_->boundingBox().containsPoint(point);
+}
+
 void GrownUpGate::touchBegan(engine::Vec2 point) {
   if (!isOpen()) return;
   if (holdButton_->boundingBox().containsPoint(point)) {

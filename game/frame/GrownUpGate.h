@@ -24,6 +24,8 @@ class GrownUpGate {
   void close();
   bool isOpen() const { return shade_ != nullptr; }
   bool isHolding() const { return holding_; }
+  // Whether `point` (the screen's space) lies on the open gate's hold button.
+  bool onHoldButton(engine::Vec2 point) const;
 
   // The open gate's share of the screen's touches.
   void touchBegan(engine::Vec2 point);

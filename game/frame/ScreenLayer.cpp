@@ -61,9 +61,12 @@ engine::Vec2 ScreenLayer::toLayerSpace(const engine::Touch& touch) const {
 // shut never reaches the screen, not even once it opens; a press that got through always
 // reaches its end, so a tool taken up is always let go.
 // An open grown-up gate takes the presses that get through in place of the screen: a press
-// on it stays the gate's to its end, even if the gate closes meanwhile.
+// on it stays the gate's to its end, even if the gate closes meanwhile. A press on the gate's
+// own hold button gets through the locks too: the rating button opens the gate as the menu
+// starts folding, and a grown-up's hold in that second would otherwise be lost.
 void ScreenLayer::pressBegan(const engine::TouchList& touches) {
-  pressTaken_ = locks_.enabled();
+  const bool onGateButton = !touches.empty() && gate_.onHoldButton(toLayerSpace(touches.front()));
+  pressTaken_ = locks_.enabled() || onGateButton;
   gatePress_ = pressTaken_ && gate_.isOpen();
   if (gatePress_) {
     if (!touches.empty()) gate_.touchBegan(toLayerSpace(touches.front()));
@@ -72,12 +75,14 @@ void ScreenLayer::pressBegan(const engine::TouchList& touches) {
   }
 }
 
+// The gate follows its press whatever the locks: a finger sliding off its button while a fold
+// ends must still empty the ring.
 void ScreenLayer::pressMoved(const engine::TouchList& touches) {
-  if (!pressTaken_ || !locks_.enabled()) return;
-  if (!gatePress_) {
+  if (!pressTaken_) return;
+  if (gatePress_) {
+    if (!touches.empty()) gate_.touchMoved(toLayerSpace(touches.front()));
+  } else if (locks_.enabled()) {
     onTouchMoved(touches);
-  } else if (!touches.empty()) {
-    gate_.touchMoved(toLayerSpace(touches.front()));
   }
 }
 

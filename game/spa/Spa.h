@@ -133,7 +133,7 @@ class Spa : public TwinklingScreen {
   void removeDrops();
   void restartBlink();
   void closeEyes();
-  void stopSounds();
+  void stopToolSounds();
 
   // Spa fields, in the station's order.
   int activeTool = 0;

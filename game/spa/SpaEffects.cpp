@@ -85,4 +85,12 @@ void Spa::restartBlink() { ::restartBlink(*eyes, kSpaBlink); }
 
 void Spa::closeEyes() { ::closeEyes(*eyes, kSpaBlink); }
 
-void Spa::stopSounds() { engineServices().audio().stopAllEffects(); }
+// Only what the tools themselves sound: a praise or a sparkle still sounding is heard out.
+void Spa::stopToolSounds() {
+  engine::AudioPlayer& audio = engineServices().audio();
+  for (const SpaToolRow& tool : toolRows()) {
+    for (const char* sound : {tool.loopSound, tool.useSound}) {
+      if (sound) audio.stopEffect(sound);
+    }
+  }
+}

@@ -46,7 +46,7 @@ void Spa::putDown(const SpaToolRow& tool) {
   engine::Sprite* thumb = this->*tool.thumb;
   engine::Sprite* held = this->*tool.held;
   restartBlink();
-  if (tool.silence.onLetGo) stopSounds();
+  if (tool.silence.onLetGo) stopToolSounds();
   if (tool.loopSound) held->stopAllActions();
   if (tool.pipe) (this->*tool.pipe)->setVisible(false);
   if (tool.emitterAt) toolEmitter->setVisible(false);
@@ -67,7 +67,7 @@ void Spa::returnTool(engine::Sprite* inHand, engine::Sprite* thumb) {
 void Spa::finishWashing(const SpaToolRow& tool, const SpaStepRow& step) {
   if (tool.lowerWhenDone) (this->*tool.held)->setLocalZOrder(0);
   activeTool = step.done;
-  if (tool.silence.whenDone) stopSounds();
+  if (tool.silence.whenDone) stopToolSounds();
   if (step.dirtWashed) washAway(*step.dirtWashed);
   resetMarkers();
   if (tool.leavesDrops) WaterAnimation();

@@ -86,7 +86,7 @@ void Spa::pluckUnderProbe() {
 void Spa::pluck(int index) {
   engine::Sprite* hair = browHairs[static_cast<std::size_t>(index)];
   plucked[static_cast<std::size_t>(index)] = true;
-  CallSound("TwizzerTick.mp3");
+  CallSound(toolRow(SpaTool::Tweezers).useSound);
   tweezers->stopAllActions();
   tweezers->runAction(
       engine::FrameAnimation::create({"Spa_Twizzer_use1.png", "Spa_Twizzer_use2.png"}, kPluckFrameSeconds));
@@ -116,7 +116,7 @@ void Spa::popUnderProbe() {
 void Spa::pop(int index) {
   engine::Sprite* pimple = pimples[static_cast<std::size_t>(index)];
   popped[static_cast<std::size_t>(index)] = true;
-  CallSound("PimplePop.mp3");
+  CallSound(toolRow(SpaTool::Remover).useSound);
   pimpleTool->setPosition(pimple->position() + kRemoverSnap * scaleMin);
   placeProbe(toolRow(SpaTool::Remover), pimpleTool->position());
   pimpleTool->stopAllActions();

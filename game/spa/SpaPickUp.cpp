@@ -60,7 +60,7 @@ void Spa::pickUp(const SpaToolRow& tool, int heldCode) {
   engine::Sprite* thumb = this->*tool.thumb;
   engine::Sprite* held = this->*tool.held;
   if (tool.blinksOnPickUp) restartBlink();
-  if (tool.silence.onPickUp) stopSounds();
+  if (tool.silence.onPickUp) stopToolSounds();
   if (tool.heldZ) held->setLocalZOrder(*tool.heldZ);
   activeTool = heldCode;
   if (tool.home == SpaHome::Fly) {

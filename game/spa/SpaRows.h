@@ -22,7 +22,7 @@ enum class SpaHome {
   Fly,    // an unfinished try slides it home; a finished step flies it home with the praise
 };
 
-// When a tool silences the sound effects still playing.
+// When a tool silences the tools' own sounds still playing (never the praise or the sparkle).
 struct SpaSilence {
   bool onPickUp = false;
   bool onLetGo = false;
@@ -50,6 +50,7 @@ struct SpaToolRow {
   const char* loopSound = nullptr;  // repeated while in hand, every loopEvery seconds
   double loopEvery = 0;
   SpaSilence silence{};
+  const char* useSound = nullptr;  // sounded by each pluck or pop the tool makes
   void (Spa::*afterPickUp)() = nullptr;
   // --- moves ---
   SpaProbe probe{};

@@ -33,6 +33,10 @@ TEST(Script, BadLinesNameTheFileLineAndProblem) {
       {"tap 1e39 2\n", "s.txt:1: coordinate '1e39' is out of range"},
       {"drag 0 0 1 -2000000 1\n", "s.txt:1: coordinate '-2000000' is out of range"},
       {"drag 0 0 1 1 3000\ndrag 0 0 1 1 600.1\n", "s.txt:2: the drags add up to more than an hour"},
+      {"step\n", "s.txt:1: 'step' takes 1 argument(s), got 0"},
+      {"step 1.5\n", "s.txt:1: frames '1.5' is not a whole number from 0 to 5184000"},
+      {"step -1\n", "s.txt:1: frames '-1' is not a whole number from 0 to 5184000"},
+      {"step 5184001\n", "s.txt:1: frames '5184001' is not a whole number from 0 to 5184000"},
   };
   for (const BadLine& c : cases) {
     const ScriptParse parsed = parseScript(c.text, "s.txt");
@@ -87,14 +91,15 @@ TEST(Script, AFileThatIsNoScriptIsRefusedBeforeAnythingRuns) {
 }
 
 TEST(Script, ScheduleTurnsCommandsIntoTimedTouches) {
-  const ScriptParse parsed = parseScript("wait 1\ntap 5 6\ndrag 0 0 30 0 0.05\ndump d.json\n", "s");
+  const ScriptParse parsed =
+      parseScript("wait 1\ntap 5 6\ndrag 0 0 30 0 0.05\ndump d.json\nstep 7\ndump e.json\n", "s");
   ASSERT_TRUE(parsed.error.empty());
   const std::vector<TimedEvent> events = scheduleScript(parsed.commands);
   std::vector<std::pair<uint64_t, ScriptOp>> got;
   for (const TimedEvent& e : events) got.emplace_back(e.frame, e.command.op);
   const std::vector<std::pair<uint64_t, ScriptOp>> want = {
-      {60, ScriptOp::Down}, {61, ScriptOp::Up},   {61, ScriptOp::Down}, {62, ScriptOp::Move},
-      {63, ScriptOp::Move}, {64, ScriptOp::Move}, {64, ScriptOp::Up},   {64, ScriptOp::Dump}};
+      {60, ScriptOp::Down}, {61, ScriptOp::Up}, {61, ScriptOp::Down}, {62, ScriptOp::Move}, {63, ScriptOp::Move},
+      {64, ScriptOp::Move}, {64, ScriptOp::Up}, {64, ScriptOp::Dump}, {71, ScriptOp::Dump}};
   EXPECT_EQ(got, want);
   EXPECT_EQ(events[4].command.a, (engine::Vec2{20, 0})) << "moves follow a straight line";
 }

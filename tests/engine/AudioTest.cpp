@@ -62,6 +62,7 @@ class AudioTest : public testing_support::StageTest {
     writeWav(assets.path() / "Wow.wav", 20);
     writeWav(assets.path() / "Great.wav", 0.5);
     writeWav(assets.path() / "tick.wav", 0.5);
+    writeWav(assets.path() / "shower.wav", 20);
     writeBytes(assets.path() / "broken.mp3", "ID3 this is not an mp3 at all");
   }
   AudioPlayer& audio() { return stage->audio(); }
@@ -105,6 +106,34 @@ TEST_F(AudioTest, MusicAndEffectsReallySoundOnTheMixer) {
 
 // A spoken word dips the music by 6 dB for as long as it sounds, and only a word does; the
 // mixer itself plays the music at that gain.
+// A tool's sound stops while a word goes on: every play of the named effect, and only those,
+// also one held in the background, which must not come back with the others.
+TEST_F(AudioTest, StoppingOneEffectSilencesEveryPlayOfItAndNothingElse) {
+  AudioPlayer& a = audio();
+  a.playBackgroundMusic("mainbg.wav");
+  a.playEffect("Wow.wav");
+  a.playEffect("shower.wav");
+  a.playEffect("shower.wav");
+  ASSERT_EQ(a.audibleEffectCount(), 3);
+  a.stopEffect("shower.wav");
+  EXPECT_EQ(a.audibleEffectCount(), 1);
+  EXPECT_TRUE(a.isEffectAudible("Wow.wav"));
+  EXPECT_FALSE(a.isEffectAudible("shower.wav"));
+  EXPECT_TRUE(a.isMusicAudible()) << "the music is no effect";
+
+  a.playEffect("shower.wav");
+  stage->enterBackground();
+  a.stopEffect("shower.wav");
+  stage->enterForeground();
+  EXPECT_TRUE(a.isEffectAudible("Wow.wav"));
+  EXPECT_FALSE(a.isEffectAudible("shower.wav")) << "stopped while held: it stays stopped";
+
+  a.stopEffect("tick.wav");  // never played: nothing to stop, nothing else touched
+  EXPECT_EQ(a.audibleEffectCount(), 1);
+  EXPECT_EQ(a.requestsJson().back(),
+            (nlohmann::json{{"frame", 0}, {"seconds", 0.0}, {"kind", "effect-stop"}, {"file", "tick.wav"}}));
+}
+
 TEST_F(AudioTest, SpokenWordsDipTheMusicWhileTheySound) {
   AudioPlayer& a = audio();
   a.setSpokenEffects({"Great.wav"});
@@ -235,8 +264,10 @@ TEST_F(AudioTest, WithoutADeviceEveryRequestIsStillTakenAndRecorded) {
   a.resumeBackgroundMusic();
   a.playEffect("Wow.wav");
   a.playEffect("missing.wav");
+  a.stopEffect("Wow.wav");
   a.stopAllEffects();
-  EXPECT_EQ(a.requests().size(), 6u);
+  EXPECT_EQ(a.requests().size(), 7u);
+  EXPECT_FALSE(a.isEffectAudible("Wow.wav"));
   EXPECT_FALSE(a.isMusicAudible());
   EXPECT_EQ(log.count("missing.wav"), 1u) << "a missing file is reported even when nothing could sound";
   EXPECT_EQ(log.lines().size(), 1u);

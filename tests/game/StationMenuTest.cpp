@@ -203,6 +203,39 @@ TEST_F(StationMenu, LikeAsksForTheRatingPageAndFoldsTheMenu) {
   }
 }
 
+// The rating button opens the gate as the menu starts folding, with touch off for the fold: a
+// grown-up's press on the gate's button counts even then (sliding off still empties the ring),
+// while any other press of the fold is held back as before.
+TEST_F(StationMenu, TheGatesButtonAnswersWhileTheMenuFolds) {
+  for (const MenuCase& c : kStations) {
+    SCOPED_TRACE(c.name);
+    openStation(c);
+    openMenu();
+    host->clear();
+    tapOn("likeButton");
+    step();
+    ASSERT_NE(find("gatePanel"), nullptr);
+    ASSERT_FALSE(touchOn()) << "the menu is folding";
+    tap({320, 120});  // outside the card: held back by the fold, so the gate stays open
+    step();
+    ASSERT_NE(find("gatePanel"), nullptr);
+
+    const Vec2 hold = view(centreOf("gateHoldButton"));
+    stage->touch().began(0, hold);
+    step(12);
+    stage->touch().moved(0, hold + Vec2{0, 150});
+    step();
+    stage->touch().ended(0, hold);
+    EXPECT_EQ(image("gateRing"), "Gate_Ring0.png") << "slid off: the ring empties";
+    ASSERT_FALSE(touchOn()) << "still folding";
+
+    passGrownUpGate();
+    EXPECT_EQ(host->methods(), std::vector<std::string>{"RateGame"}) << "a hold begun in the fold";
+    EXPECT_EQ(screen(), c.screen);
+    expectFolded(c);
+  }
+}
+
 // One interstitial, then exactly what the screen before's own set-up asks; the make-up stays
 // in the globals.
 TEST_F(StationMenu, BackAsksForOneInterstitialThenOpensTheScreenBeforeOnceForTwoTapsInAFrame) {

@@ -23,6 +23,8 @@ class SilentOutput : public AudioOutput {
   void resumeMusic() override {}
   bool playEffect(const std::string& path, const std::string& name) override { return check(path, name); }
   void stopEffects() override {}
+  void stopEffect(const std::string&) override {}
+  bool effectAudible(const std::string&) const override { return false; }
   void suspend() override {}
   void resume() override {}
   bool musicAudible() const override { return false; }
@@ -59,6 +61,7 @@ const char* audioRequestKindName(AudioRequestKind kind) {
     case AudioRequestKind::MusicResume: return "music-resume";
     case AudioRequestKind::Effect: return "effect";
     case AudioRequestKind::EffectsStop: return "effects-stop";
+    case AudioRequestKind::EffectStop: return "effect-stop";
   }
   return "unknown";
 }
@@ -148,6 +151,16 @@ void AudioPlayer::update() {
 void AudioPlayer::stopAllEffects() {
   record(AudioRequestKind::EffectsStop, {});
   output_->stopEffects();
+}
+
+void AudioPlayer::stopEffect(const std::string& file) {
+  record(AudioRequestKind::EffectStop, file);
+  if (const std::string path = resolve(file); !path.empty()) output_->stopEffect(path);
+}
+
+bool AudioPlayer::isEffectAudible(const std::string& file) const {
+  const auto path = files_.assetPath(file);
+  return path && output_->effectAudible(*path);
 }
 
 void AudioPlayer::enterBackground() {

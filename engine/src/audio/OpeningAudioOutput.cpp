@@ -53,6 +53,11 @@ class OpeningAudioOutput : public AudioOutput {
   void stopEffects() override {
     if (real_) real_->stopEffects();
   }
+  // Effects asked for while opening were dropped: nothing of them can be sounding.
+  void stopEffect(const std::string& path) override {
+    if (real_) real_->stopEffect(path);
+  }
+  bool effectAudible(const std::string& path) const override { return real_ && real_->effectAudible(path); }
   void suspend() override {
     if (real_) return real_->suspend();
     suspended_ = true;

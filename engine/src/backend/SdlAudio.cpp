@@ -112,6 +112,29 @@ class MixerOutput : public AudioOutput {
     heldChannels_.clear();
   }
 
+  void stopEffect(const std::string& path) override {
+    // An effect that is not cached is not sounding: only silent chunks are evicted.
+    const auto it = effects_.find(path);
+    if (it == effects_.end()) return;
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (Mix_Playing(channel) == 0 || Mix_GetChunk(channel) != it->second.chunk) continue;
+      Mix_HaltChannel(channel);
+      // Held in the background, it must not come back with the others.
+      std::erase(heldChannels_, channel);
+    }
+  }
+
+  bool effectAudible(const std::string& path) const override {
+    const auto it = effects_.find(path);
+    if (it == effects_.end()) return false;
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0 && Mix_GetChunk(channel) == it->second.chunk) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   void suspend() override {
     if (suspended_) return;
     suspended_ = true;

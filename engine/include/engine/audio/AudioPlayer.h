@@ -25,16 +25,16 @@ namespace engine {
 // linked to something endless would otherwise be read until memory ran out.
 inline constexpr std::size_t kMaxSoundFileBytes = 16u * 1024u * 1024u;
 
-enum class AudioRequestKind { MusicPlay, MusicPause, MusicResume, Effect, EffectsStop };
+enum class AudioRequestKind { MusicPlay, MusicPause, MusicResume, Effect, EffectsStop, EffectStop };
 
-// "music-play", "music-pause", "music-resume", "effect", "effects-stop".
+// "music-play", "music-pause", "music-resume", "effect", "effects-stop", "effect-stop".
 const char* audioRequestKindName(AudioRequestKind kind);
 
 struct AudioRequest {
   uint64_t frame = 0;
   double seconds = 0;
   AudioRequestKind kind = AudioRequestKind::Effect;
-  std::string file;  // empty for pause, resume and stop
+  std::string file;  // empty for pause, resume and the stop of every effect
 };
 
 // What actually makes sound; the mixer one lives in the backend, the silent one needs nothing.
@@ -48,6 +48,9 @@ class AudioOutput {
   virtual void resumeMusic() = 0;
   virtual bool playEffect(const std::string& path, const std::string& name) = 0;
   virtual void stopEffects() = 0;
+  // Every play of the effect at `path` that is still sounding, and no other.
+  virtual void stopEffect(const std::string& path) = 0;
+  virtual bool effectAudible(const std::string& path) const = 0;
   // Holds every sounding channel and the music; resume() restarts just those.
   virtual void suspend() = 0;
   virtual void resume() = 0;
@@ -91,6 +94,9 @@ class AudioPlayer {
   // Once, pitch 1, pan 0, gain 1.
   void playEffect(const std::string& file);
   void stopAllEffects();
+  // Silences every play of `file` still sounding and leaves the other effects alone: a tool's
+  // own sound can stop without cutting a spoken word short.
+  void stopEffect(const std::string& file);
 
   // Spoken words (the praise) dip the music by kMusicDuckDb while they sound, so that a word
   // stands out of the music without having to be shouted. The dip eases in and out over
@@ -115,6 +121,8 @@ class AudioPlayer {
   bool hasDevice() const { return output_->hasDevice(); }
   bool isMusicAudible() const { return output_->musicAudible(); }
   int audibleEffectCount() const { return output_->effectsAudible(); }
+  // Whether a play of `file` is sounding right now (never without a device).
+  bool isEffectAudible(const std::string& file) const;
   const std::deque<AudioRequest>& requests() const { return requests_; }
   void clearRequests() { requests_.clear(); }
   // [{"frame", "seconds", "kind", "file"}...]
