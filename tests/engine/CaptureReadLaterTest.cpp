@@ -192,4 +192,40 @@ TEST_F(CaptureLater, APictureThatNoLongerStandsForTheFrameIsNotShown) {
   }
 }
 
+// Saves waiting for their pixels keep their place: what is asked for after them, even a save
+// whose pixels are in hand or a refusal, completes after them, and they count towards the limit.
+TEST(PictureSaverReadLater, SavesWaitingForTheirPixelsKeepTheirTurnAndCountTowardsTheLimit) {
+  testing_support::TempDir folder;
+  Image small;
+  small.width = 2;
+  small.height = 2;
+  small.rgba.assign(16, 255);
+  int reads = 0;
+  const PictureSaver::Reader read = [&](Image& out, std::string&) {
+    ++reads;
+    out = small;
+    return true;
+  };
+  std::vector<std::string> order;
+  const auto note = [&order](std::string name) {
+    return [&order, name](bool ok, const std::string&) { order.push_back(ok ? name : name + "x"); };
+  };
+  const auto file = [&folder](const char* name) { return (folder.path() / name).string(); };
+  PictureSaver saver;
+  EXPECT_TRUE(saver.saveLater(read, file("1.png"), note("1")));
+  EXPECT_TRUE(saver.save(small, file("2.png"), note("2")));
+  saver.refuse(file("3.png"), "no folder", note("3"));
+  EXPECT_TRUE(saver.saveLater(read, file("4.png"), note("4")));
+  EXPECT_FALSE(saver.saveLater(read, file("5.png"), note("5"))) << "four are waiting already";
+  saver.deliver(false);
+  EXPECT_EQ(reads, 0) << "no frame shown yet";
+  EXPECT_TRUE(order.empty());
+  EXPECT_EQ(saver.waitingForPixels(), 5u);
+  saver.framePresented();
+  saver.deliver(true);
+  EXPECT_EQ(reads, 2);
+  EXPECT_EQ(order, (std::vector<std::string>{"1", "2", "3x", "4", "5x"}));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "2.png"));
+}
+
 }  // namespace

@@ -82,7 +82,8 @@ class PictureSaver {
   void deliver(bool waitForAll);
   // Saves asked for whose completion has not run yet.
   std::size_t pending() const;
-  // Of those, the ones whose pixels are still to be read.
+  // Of those, the ones not handed to the writer yet: their pixels, or those of one asked for
+  // before them, are still to be read.
   std::size_t waitingForPixels() const { return unread_.size(); }
   // The memory of a picture already written, to read the next one into without allocating
   // (and clearing) a window's worth again; empty when there is none.
