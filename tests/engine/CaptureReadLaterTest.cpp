@@ -192,6 +192,61 @@ TEST_F(CaptureLater, APictureThatNoLongerStandsForTheFrameIsNotShown) {
   }
 }
 
+// Where no thread can be had, each slice reads its own rows: the file is still the picture
+// drawn, row for row, and a picture drawn again before all its rows are read first gives the
+// save the rest of the old one.
+TEST(PictureSlicesReadLater, RowsReadSliceBySliceMakeThePictureDrawn) {
+  testing_support::TempDir assets;
+  testing_support::TempDir data;
+  writePng(assets.path() / "white.png", 64, 200, kWhite);
+  writeSplitPng(assets.path() / "split.png", 40, 30, kRed, kBlue);
+  StageOptions options;
+  options.width = 64;
+  options.height = 200;
+  options.files = FileLocations(assets.str(), data.str());
+  options.windowFactory = createOffscreenWindow;
+  Stage stage(std::move(options));
+  stage.createWindow("test");
+  Scene* scene = Scene::create();
+  stage.runScene(scene);
+  auto* background = Sprite::create("white.png");
+  background->setPosition(32, 100);
+  scene->addChild(background);
+  for (float y : {20.0F, 90.0F, 170.0F}) {
+    auto* split = Sprite::create("split.png");
+    split->setPosition(y / 4, y);
+    split->setOpacity(static_cast<uint8_t>(y));
+    scene->addChild(split);
+  }
+  Ptr<CaptureTexture> capture = CaptureTexture::create(stage, 64, 200);
+  capture->begin();
+  capture->draw(scene);
+  capture->end();
+  Image drawn;
+  ASSERT_TRUE(capture->readPixels(drawn));
+
+  PictureSaver saver(PictureWriting::InSlices);
+  int reads = 0;
+  const PictureSaver::Reader read = [&](Image& out, int first, int rows, std::string&) {
+    ++reads;
+    return stage.renderDevice().readTargetRows(capture->texture(), first, rows, out);
+  };
+  int calls = 0;
+  const auto path = (data.path() / "sliced.png").string();
+  saver.saveLater(read, path, [&calls](bool ok, const std::string&) { calls += ok ? 1 : 100; });
+  saver.framePresented();
+  saver.deliver(false);
+  EXPECT_EQ(reads, 1) << "one slice's rows";
+  saver.readWaiting();
+  scene->removeAllChildren();
+  capture->begin({0, 0, 0, 255});
+  capture->end();
+  saver.deliver(true);
+  EXPECT_EQ(reads, 2) << "the rest at once, before the picture was drawn again";
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(readImage(path).rgba == drawn.rgba);
+}
+
 // Saves waiting for their pixels keep their place: what is asked for after them, even a save
 // whose pixels are in hand or a refusal, completes after them, and they count towards the limit.
 TEST(PictureSaverReadLater, SavesWaitingForTheirPixelsKeepTheirTurnAndCountTowardsTheLimit) {
@@ -201,7 +256,7 @@ TEST(PictureSaverReadLater, SavesWaitingForTheirPixelsKeepTheirTurnAndCountTowar
   small.height = 2;
   small.rgba.assign(16, 255);
   int reads = 0;
-  const PictureSaver::Reader read = [&](Image& out, std::string&) {
+  const PictureSaver::Reader read = [&](Image& out, int, int, std::string&) {
     ++reads;
     out = small;
     return true;

@@ -127,12 +127,16 @@ void CaptureTexture::saveToFileAsync(const std::string& name,
   }
   *unread_ = true;
   // The read holds the picture and the services, not this capture, which may go first.
-  auto read = [target = target_, services = services_, unread = unread_](Image& out, std::string& why) {
-    *unread = false;
+  auto read = [target = target_, services = services_, unread = unread_](Image& out, int firstRow, int rows,
+                                                                         std::string& why) {
     Services* stage = *services;
-    if (stage && stage->renderDevice().readTargetPixels(target.get(), out)) return true;
-    why = kNoPixels;
-    return false;
+    if (!stage || !stage->renderDevice().readTargetRows(target.get(), firstRow, rows, out)) {
+      *unread = false;
+      why = kNoPixels;
+      return false;
+    }
+    *unread = rows < out.height - firstRow;
+    return true;
   };
   saver.saveLater(std::move(read), *path, std::move(done));
 }

@@ -1,6 +1,7 @@
 #include "engine/render/PictureSaver.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -89,7 +90,23 @@ void PictureSaver::enqueue(Job job, Done done) {
   handOver(false);
 }
 
-void PictureSaver::readWaiting() { handOver(true); }
+void PictureSaver::readWaiting() {
+  handOver(true);
+  // Writing in slices, the job being written may still have rows to read.
+  std::lock_guard lock(mutex_);
+  for (Job& job : waiting_) {
+    if (job.read) readRest(job);
+  }
+}
+
+bool PictureSaver::readRest(Job& job) {
+  std::string error;
+  const bool ok = job.read(job.pixels, job.rowsRead, std::numeric_limits<int>::max() - job.rowsRead, error);
+  if (!ok) job.refusal = error.empty() ? "the picture has no pixels" : error;
+  job.read = nullptr;
+  job.rowsRead = job.pixels.height;
+  return ok;
+}
 
 bool PictureSaver::handOver(bool all) {
   bool readAny = false;
@@ -98,10 +115,11 @@ bool PictureSaver::handOver(bool all) {
     if (job.read) {
       if (!all && presented_ <= job.askedAt) break;
       job.pixels.rgba = takeSpareBuffer();
-      std::string error;
-      if (!job.read(job.pixels, error)) job.refusal = error.empty() ? "the picture has no pixels" : error;
-      job.read = nullptr;
-      readAny = true;
+      // In slices, each slice reads its own rows: one read of a whole picture is one long stall.
+      if (all || writing_ == PictureWriting::OnWorkerThread) {
+        readRest(job);
+        readAny = true;
+      }
     }
     Job ready = std::move(job);
     unread_.pop_front();
@@ -158,8 +176,19 @@ bool PictureSaver::advanceFrontJob() {
   Job& job = waiting_.front();
   Result result{.id = job.id, .ok = false, .path = job.path, .error = job.refusal};
   if (!job.refusal.empty()) {
+    slicing_.reset();
     finishJob(job, std::move(result));
     return true;
+  }
+  if (job.read) {
+    const int first = slicing_ ? slicing_->nextRow() : 0;
+    if (!job.read(job.pixels, first, kRowsPerSlice, result.error)) {
+      slicing_.reset();
+      finishJob(job, std::move(result));
+      return true;
+    }
+    job.rowsRead = first + kRowsPerSlice;
+    if (job.rowsRead >= job.pixels.height) job.read = nullptr;
   }
   if (!slicing_) {
     slicing_ = std::make_unique<PngEncoding>();

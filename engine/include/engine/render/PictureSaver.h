@@ -43,9 +43,10 @@ inline constexpr PictureWriting kPlatformPictureWriting = PictureWriting::OnWork
 class PictureSaver {
  public:
   using Done = std::function<void(bool ok, const std::string& fullPath)>;
-  // Reads a picture's pixels (premultiplied, as from a render target) on the main thread into
-  // `out`, whose buffer it may reuse. False with `error` filled when there are none.
-  using Reader = std::function<bool(Image& out, std::string& error)>;
+  // Reads rows [firstRow, firstRow + rows) of a picture (premultiplied, as from a render
+  // target; `rows` may run past its end) on the main thread into the same rows of `out`, which
+  // it sizes to the whole picture first. False with `error` filled when there are none.
+  using Reader = std::function<bool(Image& out, int firstRow, int rows, std::string& error)>;
   // Saves waiting beyond this are refused: a burst of taps must not pile up pictures in memory.
   static constexpr std::size_t kMaxWaiting = 4;
   // Rows encoded per delivery when writing in slices: a 640 x 1136 picture takes about 18
@@ -64,6 +65,7 @@ class PictureSaver {
   bool save(Image pixels, const std::string& path, Done done);
   // As save(), with the pixels read by `read` at the first delivery after a frame has been
   // shown since this call (framePresented), or at once by readWaiting() or deliver(true).
+  // Writing in slices, each slice reads its own rows.
   // `read` must stay callable until then (the owner of its device reads before tearing down).
   bool saveLater(Reader read, const std::string& path, Done done);
   // A save that could not even start (no pixels, no folder): delivered as a failure, in turn.
@@ -99,8 +101,9 @@ class PictureSaver {
     Image pixels;
     std::string path;
     std::string refusal;   // set: nothing to write, fail in turn
-    Reader read;           // set: the pixels are still to be read
+    Reader read;           // set: rows from `rowsRead` on are still to be read
     uint64_t askedAt = 0;  // frames shown when it was asked for
+    int rowsRead = 0;
   };
   struct Result {
     uint64_t id;
@@ -115,6 +118,8 @@ class PictureSaver {
   // with `all`). Whether any pixels were read.
   bool handOver(bool all);
   void queueForWriting(Job job);
+  // Reads the rest of `job`'s rows; false (with the refusal set) when they cannot be read.
+  static bool readRest(Job& job);
   void work();
   // Writing in slices: one slice of the job at the front, or every job left with `all`.
   void writeSlices(bool all);
