@@ -3,7 +3,9 @@
 # MP3, zlib, libpng, libjpeg, pugixml, nlohmann-json) with emcc from Debian's source packages at
 # pinned versions. Each library is installed into a folder of its own under the cache, named
 # after its version, the versions it was built against and emcc's, so a second build (or a
-# fresh clone on the same machine) reuses it; SDL2's configure alone takes minutes.
+# fresh clone on the same machine) reuses it. SDL2's configure alone took minutes: it is given
+# the answers of an earlier configure with the same versions (scripts/web-sdl2-checks-*.cmake),
+# and the small libraries build beside it.
 set -euo pipefail
 
 usage() {
@@ -43,7 +45,8 @@ declare -A version=(
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
 cache="${MAKEOVER_WEB_CACHE:-$HOME/.cache/makeover-web}"
-source "$(dirname "$0")/lib/jobs.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib/jobs.sh"
 jobs=$(build_jobs) || exit 2
 emcc_version=$(emcc -dumpversion 2>/dev/null) || { echo "web-libs.sh: emcc not found (run scripts/web.sh)" >&2; exit 1; }
 mkdir -p "$cache/src" "$cache/work"
@@ -80,7 +83,7 @@ build_once() {
   if [ -f "$prefix/.complete" ]; then log "cached: $(basename "$prefix")"; return; fi
   rm -rf "$prefix"
   log "building $(basename "$prefix")"
-  local logfile="$cache/work/$(basename "$prefix").log" status=0
+  local logfile="$cache/work/$(basename "$prefix").log" status=0 started=$SECONDS
   # A subshell outside any condition, so that `set -e` stops the build at its first failure.
   set +e
   (set -e; "$@" "$prefix") >"$logfile" 2>&1
@@ -93,6 +96,21 @@ build_once() {
     exit 1
   fi
   touch "$prefix/.complete"
+  log "built $(basename "$prefix") in $((SECONDS - started)) s"
+}
+
+# Runs each argument (a function name) in the background; waits for all and fails if any did.
+# SDL2's configure runs one compiler at a time for minutes: the small libraries build beside it.
+side_by_side() {
+  local pids=() failed=0
+  for chain in "$@"; do
+    "$chain" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || failed=1
+  done
+  [ "$failed" -eq 0 ] || exit 1
 }
 
 # cmake_build SOURCE PREFIX "DEPENDENCY PREFIXES" [CMAKE OPTIONS...]
@@ -135,8 +153,12 @@ build_libjpeg() {
 }
 
 build_sdl2() {
+  # Its configure's answers about emscripten's C library, kept for this SDL2 and this emcc
+  # (scripts/web-sdl2-checks-*.cmake): asked again, they take minutes.
+  local answers="$here/web-sdl2-checks-${version[libsdl2]%%+*}-emcc$emcc_version.cmake" known=()
+  [ -f "$answers" ] && known=(-C "$answers")
   # No threads: the page runs on the browser's main thread alone (no cross-origin isolation).
-  cmake_build "$(source_of libsdl2)" "$1" "" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  cmake_build "$(source_of libsdl2)" "$1" "" "${known[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
     -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
 }
 
@@ -165,14 +187,26 @@ build_nlohmann_json() {
 
 short() { echo "${version[$1]//[:+~]/_}"; }
 
-zlib=$(prefix_of zlib);                 build_once "$zlib" build_zlib
-libpng=$(prefix_of libpng1.6 "z$(short zlib)"); build_once "$libpng" build_libpng
-libjpeg=$(prefix_of libjpeg-turbo);     build_once "$libjpeg" build_libjpeg
-sdl2=$(prefix_of libsdl2);              build_once "$sdl2" build_sdl2
+zlib=$(prefix_of zlib)
+libpng=$(prefix_of libpng1.6 "z$(short zlib)")
+libjpeg=$(prefix_of libjpeg-turbo)
+sdl2=$(prefix_of libsdl2)
 sdl2_image=$(prefix_of libsdl2-image "sdl$(short libsdl2)-png$(short libpng1.6)-jpeg$(short libjpeg-turbo)")
-build_once "$sdl2_image" build_sdl2_image
-sdl2_mixer=$(prefix_of libsdl2-mixer "sdl$(short libsdl2)"); build_once "$sdl2_mixer" build_sdl2_mixer
-pugixml=$(prefix_of pugixml);           build_once "$pugixml" build_pugixml
-nlohmann=$(prefix_of nlohmann-json3);   build_once "$nlohmann" build_nlohmann_json
+sdl2_mixer=$(prefix_of libsdl2-mixer "sdl$(short libsdl2)")
+pugixml=$(prefix_of pugixml)
+nlohmann=$(prefix_of nlohmann-json3)
+
+sdl2_alone() { build_once "$sdl2" build_sdl2; }
+small_ones() {
+  build_once "$zlib" build_zlib
+  build_once "$libpng" build_libpng
+  build_once "$libjpeg" build_libjpeg
+  build_once "$pugixml" build_pugixml
+  build_once "$nlohmann" build_nlohmann_json
+}
+sdl2_image_alone() { build_once "$sdl2_image" build_sdl2_image; }
+sdl2_mixer_alone() { build_once "$sdl2_mixer" build_sdl2_mixer; }
+side_by_side sdl2_alone small_ones
+side_by_side sdl2_image_alone sdl2_mixer_alone
 
 echo "$sdl2;$sdl2_image;$sdl2_mixer;$zlib;$libpng;$libjpeg;$pugixml;$nlohmann"

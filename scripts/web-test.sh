@@ -32,4 +32,7 @@ player="$desktop/desktop/makeover"
 # The desktop build's game files: the same files, and no second generation of them.
 bash scripts/web.sh --build --assets "$desktop/assets"
 (cd web/tests && npm ci --no-audit --no-fund --loglevel=error)
-MAKEOVER_PLAYER="$PWD/$player" MAKEOVER_ASSETS="$PWD/$desktop/assets" node --test web/tests/page.test.mjs
+# One file after the other: two headless browsers at once would starve each other on two cores.
+for suite in page packages; do
+  MAKEOVER_PLAYER="$PWD/$player" MAKEOVER_ASSETS="$PWD/$desktop/assets" node --test "web/tests/$suite.test.mjs"
+done

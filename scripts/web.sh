@@ -9,8 +9,10 @@ usage() {
 Usage: scripts/web.sh [--build] [--port N] [--assets DIR] [--help]
 
 Builds the game as a web page into build/web/page/ (index.html, makeover.js,
-makeover.wasm, makeover.data with the splash's files, makeover-rest.js and .data
-with the others) and serves that folder on http://127.0.0.1:8080/.
+makeover.wasm, and the game files in one package per screen a player meets:
+makeover-splash, -menu, -spa, -makeup and -wardrobe, each a .data with its .js
+loader, listed in makeover-packages.json) and serves that folder on
+http://127.0.0.1:8080/.
 The first build installs Debian's emscripten and binaryen and builds SDL2,
 SDL2_image, SDL2_mixer, zlib, libpng, libjpeg, pugixml and nlohmann-json with emcc
 from Debian's source packages (a few minutes); later builds reuse them from

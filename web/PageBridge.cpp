@@ -22,6 +22,9 @@ EM_JS(void, makeover_page_script_done, (int failed), {
 EM_JS(void, makeover_page_first_frame, (), {
   window.makeover.firstFrame();
 });
+EM_JS(int, makeover_page_screen_ready, (const char* screen, int length), {
+  return window.makeover.screenReady(UTF8ToString(screen, length)) ? 1 : 0;
+});
 EM_JS(void, makeover_page_start_failed, (const char* why), {
   window.makeover.startFailed(UTF8ToString(why));
 });
@@ -40,6 +43,9 @@ void offerShot(const std::string& name, const std::string& png) {
 void scriptDone(bool failed) { makeover_page_script_done(failed ? 1 : 0); }
 void firstFrameShown() { makeover_page_first_frame(); }
 void startFailed(const std::string& why) { makeover_page_start_failed(why.c_str()); }
+bool screenFilesReady(std::string_view screen) {
+  return makeover_page_screen_ready(screen.data(), static_cast<int>(screen.size())) != 0;
+}
 
 }  // namespace page
 
@@ -54,6 +60,7 @@ void offerShot(const std::string&, const std::string&) {}
 void scriptDone(bool) {}
 void firstFrameShown() {}
 void startFailed(const std::string&) {}
+bool screenFilesReady(std::string_view) { return true; }
 
 }  // namespace page
 

@@ -19,6 +19,10 @@ void offerShot(const std::string& name, const std::string& png);
 void scriptDone(bool failed);
 // The first frame is on the canvas: the page takes its loading bar away.
 void firstFrameShown();
+// Whether `screen`'s files are here: the page fetches them as a player goes, and the game
+// builds the screen only once they are (the stage's switch gate). Always true in script mode,
+// whose files all come before it starts.
+bool screenFilesReady(std::string_view screen);
 // The game cannot start (no WebGL, a bad script): the page says so instead of its loading bar.
 void startFailed(const std::string& why);
 

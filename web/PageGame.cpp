@@ -72,6 +72,9 @@ bool PageGame::launch() {
     return false;
   }
   engine::ParticleEmitter::setDefaultSeed(options_.seed);
+  // A screen is built only once the page has its files; while they come, the game stands
+  // still on the screen it leaves (outside its clock, so a script's run is unchanged).
+  stage_.setSwitchGate(page::screenFilesReady);
   auto host = std::make_unique<PageHost>(options_.dataDir, mode_ == PageMode::Script);
   host_ = host.get();
   InterfaceJNI::useHost(std::move(host));

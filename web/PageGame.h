@@ -8,6 +8,9 @@
 // and its dumps and shots go to the page. A script played in real time (for the speed
 // figures) paces its steps by the wall clock as a player's touches are, with sound and
 // every frame drawn.
+//
+// A screen is built only once the page has fetched its files (the stage's switch gate asks
+// the page): until then the game stands still on the screen it leaves, its clock too.
 #pragma once
 
 #include <memory>

@@ -72,6 +72,16 @@ struct Point {
   float y;
 };
 
+// A make-up family as the wardrobe's figure wears it: the same items, drawn for her face
+// there as wornPattern (item n for "%d"), on the wardrobe's layer at `place`; a layer that
+// shutsWithEyes shows the eyes-shut image (nothing) while her lids are closed.
+struct WardrobeMakeUp {
+  const Family* family;
+  const char* wornPattern;
+  LayerPlace place;
+  bool shutsWithEyes;
+};
+
 """
 
 EPILOGUE = "}  // namespace content\n"
@@ -122,6 +132,16 @@ def station_block(station, title):
     return out + layer_places(station)
 
 
+def wardrobe_makeup_block():
+    """The make-up the wardrobe's figure wears; after the wardrobe's layer places it names."""
+    rows = content.wardrobe_families()
+    return ["inline constexpr const char* kEyesShutImage = %s;" % quoted(content.data().get("wardrobe_eyes_shut", "")),
+            "inline constexpr std::array<WardrobeMakeUp, %d> kWornMakeUp{{%s}};" % (
+                len(rows), ", ".join("{&makeup::k%s, %s, k%sLayer, %s}" % (
+                    camel(r["family"]), pattern(r["wardrobe_worn"]), camel(r["wardrobe_layer"]),
+                    "true" if r.get("wardrobe_shut") else "false") for r in rows))]
+
+
 def tassel_block():
     tassels = content.data().get("tassels", {})
     out = []
@@ -167,7 +187,7 @@ def header_text():
              "inline constexpr int kItemsPerFamily = %d;" % content.data()["items"], ""]
     lines += station_block("makeup", "The make-up table") + ["}  // namespace makeup", ""]
     dressup = station_block("dressup", "The wardrobe")
-    lines += dressup + tassel_block() + ["}  // namespace dressup", ""]
+    lines += dressup + wardrobe_makeup_block() + tassel_block() + ["}  // namespace dressup", ""]
     lines += spa_block() + [""]
     return PROLOGUE + "\n".join(lines) + "\n" + EPILOGUE
 

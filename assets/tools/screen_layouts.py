@@ -84,6 +84,11 @@ SCREENS = {
     # the dress-up station with every jewel worn over saree 10 and the saree strip open
     "dressup": ("DressUP_BG.jpg", [
         ("dressup_Type1_Dress10.png", 323, 466, 1.25, 0, False), ("Face_New_2.png", 319, 883, 0.9, 0, False),
+        # the launch look's make-up, as the station dresses her face before any choice
+        ("Dress_Use_Lips8.png", 331, 926, 0.9, 0, False), ("Dress_Use_eyeshadow5.png", 328, 971, 0.9, 0, False),
+        ("Dress_Use_eyeliner9.png", 328, 971, 0.9, 0, False), ("Dress_Use_eyeball1.png", 328, 971, 0.9, 0, False),
+        ("Dress_Use_eyelash1.png", 328, 971, 0.9, 0, False), ("Dress_Use_eyebrow2.png", 326, 992, 0.9, 0, False),
+        ("Dress_Use_blush4.png", 329, 948, 0.9, 0, False),
         ("dressup_necklace2.png", 331, 873, 1.25, 0, False), ("dressup_Bindi3.png", 335, 1008, 1.5, 0, False),
         ("dressup_hair1.png", 317, 885, 0.9, 0, False), ("dressup_earring1.png", 333, 936, 1.5, -4, False),
         ("dressup_tika4.png", 333, 1037, 1.5, 0, False), ("dressup_latkan8.png", 268, 637, 1.5, 0, False),

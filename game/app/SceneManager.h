@@ -2,7 +2,8 @@
 // a call-back or a timer waits for the end of the step (the stage's rule); then the texture
 // cache is dropped, the target screen built (its whole set-up runs then) and shown. A second
 // switch asked for before that is ignored, so a double tap can never switch twice or double
-// the host calls.
+// the host calls. Each switch names its screen, so a platform that fetches a screen's files
+// as a player goes (the web page) can hold the switch until they are there.
 #pragma once
 
 #include <string>
@@ -28,7 +29,7 @@ class SceneManager {
   static void switchTo(const char* name) {
     engine::Stage* stage = engine::Stage::current();
     if (!stage) return;
-    if (!stage->switchScene([name] { return build<Screen>(name); })) {
+    if (!stage->switchScene([name] { return build<Screen>(name); }, name)) {
       engine::logDebug("scenes", std::string("a switch is already under way; ") + name + " not built");
     }
   }

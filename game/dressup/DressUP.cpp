@@ -4,7 +4,6 @@
 
 #include "app/SceneManager.h"
 #include "app/WornOutfit.h"
-#include "frame/Blink.h"
 #include "platform/InterfaceJNI.h"
 
 using namespace dressup;
@@ -39,13 +38,15 @@ bool DressUP::setUp() {
   if (!setUpFrame()) return false;
   buildCatalogue<DressUP>(*this, spriteRows(), categories());
   wearKeptOutfit();
-  restartBlink(*face, kDressUPBlink);
+  wearMakeUp();
+  restartBlinks();
   // She starts in saree 10 with the saree thumbnails popping in.
   strip_.chooseCategory(1);
   InterfaceJNI::BannerShow_Header();
   startTwinkles();
   InterfaceJNI::IntertialCall();
   refreshMarks();
+  startGuidance();
   return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dressup/DressUPCatalogue.h"
@@ -42,6 +43,12 @@ class DressUP : public CatalogueStation {
   static const CatalogueLayout& layout();
   static std::span<const SpriteRow<DressUP>> spriteRows();
   static std::span<const TouchRow<DressUP>> touchRows();
+  // Her face's make-up layers and the make-up family each wears.
+  struct MakeUpLayer {
+    engine::Sprite* DressUP::*layer;
+    const content::Family* family;
+  };
+  static std::span<const MakeUpLayer> makeUpLayers();
 
   // touch actions (the dispatch rows' argument is unused)
   void removeJewellery(int);
@@ -53,10 +60,17 @@ class DressUP : public CatalogueStation {
   void hopIcon(const dressup::DressCategory& category, int lock);
   engine::Action* wearAndPraise(const dressup::DressCategory& category, int item, bool showLayer);
   void wearKeptOutfit();
+  // the make-up chosen at the make-up table, on her face here too
+  void wearMakeUp();
+  void restartBlinks();
+  void openEyesForPicture(std::vector<std::pair<engine::Sprite*, std::string>>& shownBefore);
+  // Calls visit(layer, its worn image) for each make-up layer that her closed lids cover.
+  template <class Visit>
+  void forEachShuttingLayer(Visit visit);
   // snapshot
   struct PictureMoment {
-    std::string eyes;                   // the blink's image to put back
-    std::vector<engine::Node*> hidden;  // what the picture leaves out and shows again
+    std::vector<std::pair<engine::Sprite*, std::string>> eyes;  // the blink's images to put back
+    std::vector<engine::Node*> hidden;                          // what the picture leaves out and shows again
   };
   void hideControls();
   void showControls();
@@ -68,6 +82,13 @@ class DressUP : public CatalogueStation {
   void showPictureSaved();
 
   engine::Sprite* face = nullptr;
+  engine::Sprite* lipsLayer = nullptr;
+  engine::Sprite* eyeshadowLayer = nullptr;
+  engine::Sprite* eyelinerLayer = nullptr;
+  engine::Sprite* eyeballLayer = nullptr;
+  engine::Sprite* eyelashLayer = nullptr;
+  engine::Sprite* eyebrowLayer = nullptr;
+  engine::Sprite* blushLayer = nullptr;
   engine::Sprite* hairLayer = nullptr;
   engine::Sprite* bindiLayer = nullptr;
   engine::Sprite* tikaLayer = nullptr;
@@ -93,4 +114,5 @@ class DressUP : public CatalogueStation {
   engine::Sprite* sareeIcon = nullptr;
   engine::Sprite* tikaIcon = nullptr;
   engine::Ptr<engine::CaptureTexture> capture_;
+  std::vector<std::string> makeUpImages_;  // what each of makeUpLayers() wears, in its order
 };

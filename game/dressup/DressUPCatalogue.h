@@ -41,4 +41,13 @@ std::string wornImage(int category, int item);
 // she starts in saree 10.
 engine::Vec2 tasselPlace(int category, int item);
 
+// The make-up family as the wardrobe's figure wears it (its images and layer place), or null
+// for a family she does not wear here.
+constexpr const content::WardrobeMakeUp* wardrobeMakeUp(const content::Family& family) {
+  for (const content::WardrobeMakeUp& row : content::dressup::kWornMakeUp) {
+    if (row.family == &family) return &row;
+  }
+  return nullptr;
+}
+
 }  // namespace dressup

@@ -15,7 +15,6 @@
 #include "engine/core/WeakPtr.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/CaptureTexture.h"
-#include "frame/Blink.h"
 #include "platform/InterfaceJNI.h"
 
 using namespace dressup;
@@ -75,8 +74,8 @@ void DressUP::ImageGenerate1() {
 
 // Her eyes open whatever the blink shows, and no burst or flight caught half-way.
 DressUP::PictureMoment DressUP::composeForPicture() {
-  PictureMoment moment{.eyes = face->file(), .hidden = {}};
-  face->setTexture(kDressUPBlink.frames[0]);
+  PictureMoment moment;
+  openEyesForPicture(moment.eyes);
   for (const engine::Ptr<engine::Node>& child : children()) {
     // The last save's flash and shrinking picture are no part of her look (and the picture
     // cannot draw itself).
@@ -97,7 +96,7 @@ DressUP::PictureMoment DressUP::composeForPicture() {
 }
 
 void DressUP::endPictureMoment(const PictureMoment& moment) {
-  face->setTexture(moment.eyes);
+  for (const auto& [sprite, image] : moment.eyes) sprite->setTexture(image);
   for (engine::Node* node : moment.hidden) node->setVisible(true);
 }
 

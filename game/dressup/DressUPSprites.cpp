@@ -6,6 +6,20 @@
 namespace {
 constexpr const char* kFlyerImage = "dressup_Bindi3.png";
 constexpr engine::Vec2 kOffScreen{2000, 2000};
+
+// A make-up family's layer on her face, where the catalogue cut its art; the rows give the
+// figure rule its points before the figure's shift is taken off. Its first image is nothing:
+// the worn item replaces it from the globals before anything is drawn.
+constexpr SpriteLook makeUpLook(const char* name, const content::Family& family) {
+  const content::WardrobeMakeUp* worn = dressup::wardrobeMakeUp(family);
+  if (!worn) return {.name = name, .image = content::dressup::kEyesShutImage, .hidden = true};
+  const content::LayerPlace& p = worn->place;
+  return {.name = name,
+          .image = content::dressup::kEyesShutImage,
+          .scale = p.scale,
+          .place = Place::Figure,
+          .at = {p.x, p.y + kDressUPLayout.figureShiftY}};
+}
 }  // namespace
 
 // clang-format off
@@ -16,6 +30,15 @@ std::span<const SpriteRow<DressUP>> DressUP::spriteRows() {
       {.field = &M::adPanel, .look = {.name = "adPanel", .image = "AddPannel.png", .fit = Fit::Window, .at = {320, 1091}, .z = 100}},
       {.field = &M::body, .look = {.name = "body", .image = "dressup_Type1_Dress10.png", .scale = 1.25, .place = Place::Figure, .at = {323, 536}}},
       {.field = &M::face, .look = {.name = "face", .image = "Face_New_2.png", .scale = 0.9, .place = Place::Figure, .at = {319, 953}}},
+      // The make-up she chose at the table, stacked as there, over her face and under her
+      // jewellery and hair; each shows its worn item from the globals before anything is drawn.
+      {.field = &M::lipsLayer, .look = makeUpLook("lipsLayer", content::makeup::kLipstick)},
+      {.field = &M::eyeshadowLayer, .look = makeUpLook("eyeshadowLayer", content::makeup::kEyeshadow)},
+      {.field = &M::eyelinerLayer, .look = makeUpLook("eyelinerLayer", content::makeup::kEyeliner)},
+      {.field = &M::eyeballLayer, .look = makeUpLook("eyeballLayer", content::makeup::kEyeball)},
+      {.field = &M::eyelashLayer, .look = makeUpLook("eyelashLayer", content::makeup::kEyelash)},
+      {.field = &M::eyebrowLayer, .look = makeUpLook("eyebrowLayer", content::makeup::kEyebrow)},
+      {.field = &M::blushLayer, .look = makeUpLook("blushLayer", content::makeup::kBlush)},
       {.field = &M::necklaceLayer, .look = {.name = "necklaceLayer", .image = "dressup_necklace2.png", .scale = 1.25, .place = Place::Figure, .at = {331, 943}, .hidden = true}},
       {.field = &M::bindiLayer, .look = {.name = "bindiLayer", .image = "dressup_Bindi3.png", .scale = 1.5, .place = Place::Figure, .at = {335, 1078}, .hidden = true}},
       {.field = &M::hairLayer, .look = {.name = "hairLayer", .image = "dressup_hair1.png", .scale = 0.9, .place = Place::Figure, .at = {317, 955}}},

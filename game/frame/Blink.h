@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/scene/Sprite.h"
 
@@ -19,5 +20,8 @@ inline constexpr BlinkLook kDressUPBlink{.frames = {"Face_New_2.png", "Face_New_
 
 // "Restart the blink": stops every action on `eyes` and runs a new blink from its first frame.
 void restartBlink(engine::Sprite& eyes, const BlinkLook& look);
+// The same blink for a layer over the eyes (an iris or lashes drawn apart from the face): its
+// own open and closed images at the look's pace, so started with the face's it shuts with it.
+void restartBlink(engine::Sprite& layer, const BlinkLook& look, const std::string& open, const std::string& closed);
 // "Close the eyes": stops every action on `eyes` and shows the closed image.
 void closeEyes(engine::Sprite& eyes, const BlinkLook& look);

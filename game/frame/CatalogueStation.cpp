@@ -51,6 +51,8 @@ void CatalogueStation::SelectIcon_SidePanel() {
   if (!onShownPage(category) || selectedSlot < kFirstItem || selectedSlot > kLastItem) return;
   putOn(category, selectedSlot, lock);
   refreshMarks();
+  itemChosen_ = true;
+  markTried(category);
 }
 
 bool CatalogueStation::touchThumbSlots(engine::Vec2 point) {
@@ -65,6 +67,7 @@ void CatalogueStation::chooseCategory(int number) {
   categoryChosen(number);
   strip_.chooseCategory(number);
   refreshMarks();
+  markTried(number);
 }
 
 void CatalogueStation::turnPage(int delta) {
@@ -115,4 +118,8 @@ void CatalogueStation::dumpFields(nlohmann::json& out) const {
       {"selectedSlot", selectedSlot},         {"menuOpen", menuOpen() ? 1 : 0}};
   dumpStationFields(station);
   out["station"] = std::move(station);
+  nlohmann::json guidance = guidance_.describe();
+  guidance["triedCategories"] = tried_;
+  guidance["itemChosen"] = itemChosen_ ? 1 : 0;
+  out["guidance"] = std::move(guidance);
 }

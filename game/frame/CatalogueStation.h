@@ -14,6 +14,7 @@
 #include "frame/AssetNames.h"
 #include "frame/FieldRef.h"
 #include "frame/FoldOutMenu.h"
+#include "frame/Guidance.h"
 #include "frame/PagedRow.h"
 #include "frame/SpriteRows.h"
 #include "frame/ThumbStrip.h"
@@ -101,6 +102,11 @@ class CatalogueStation : public TwinklingScreen {
   void refreshMarks();
   // What a station keeps in its dump's "station" beside the catalogue's own state.
   virtual void dumpStationFields(nlohmann::json& /*station*/) const {}
+  // The hints (CatalogueGuidance.cpp): once idle, the first category not yet tried wiggles,
+  // or the arrow towards its page; after a first item, nextRoomButton() pulses.
+  void startGuidance();
+  // The way on that a first chosen item points to; none by default.
+  virtual engine::Node* nextRoomButton() const { return nullptr; }
 
   // Parts the rows name.
   void addThumbSlots() { strip_.addSlots(); }
@@ -139,12 +145,19 @@ class CatalogueStation : public TwinklingScreen {
   void putMark(engine::Sprite*& mark, const char* name, engine::Sprite* on);
   PagedRow::Item pageItem(int page, engine::Sprite* sprite, engine::Vec2 rest) const;
   void bindCategoryRow(std::vector<PagedRow::Item> items);
+  GuidanceCues guidanceCues() const;
+  engine::Node* nextUntriedCategory() const;
+  // A category counts as tried once its button is tapped or one of its items is worn.
+  void markTried(int category);
 
   const CatalogueLayout& layout_;
   std::vector<Shelf> shelves_;
   std::vector<StripCategory> stripCategories_;
   engine::Sprite* categoryMark_ = nullptr;
   engine::Sprite* itemMark_ = nullptr;
+  Guidance guidance_;
+  std::vector<int> tried_;
+  bool itemChosen_ = false;
 };
 
 template <class Station, class Wear>

@@ -38,6 +38,7 @@ bool MakeUp::setUp() {
   callHost();
   startTwinkles();
   refreshMarks();
+  startGuidance();
   return true;
 }
 

@@ -27,6 +27,7 @@ class MakeUp : public CatalogueStation {
   void TouchOnSprite() override;
   void putOn(int category, int item, int lock) override;
   int wornItem(int category) const override;
+  engine::Node* nextRoomButton() const override { return nextSceneButton; }
 
  private:
   static const CatalogueLayout& layout();

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "frame/FoldOutMenu.h"
+#include "frame/Guidance.h"
 #include "frame/PagedRow.h"
 #include "frame/SpriteRows.h"
 #include "frame/TouchRows.h"
@@ -22,6 +24,7 @@ class Spa : public TwinklingScreen {
  public:
   static constexpr int kHairCount = 10;
   static constexpr int kPimpleCount = 6;
+  static constexpr int kLastStage = 6;
   // How long pads or slices rest on the closed eyes before they fly home.
   static constexpr double kClockSeconds = 3.9;
 
@@ -38,6 +41,8 @@ class Spa : public TwinklingScreen {
   void onTouchMoved(const engine::TouchList& touches) override;
   void onTouchEnded(const engine::TouchList& touches) override;
   void onBurst() override;
+  // The hints beside the sprites, under "guidance", for tools and tests reading the dump.
+  void dumpFields(nlohmann::json& out) const override;
 
  private:
   // The station's tables (in the files of their concern), as static members so that rows
@@ -51,6 +56,7 @@ class Spa : public TwinklingScreen {
   static std::span<const SpaPieceRow> pieceRows();
   static std::span<const SpaMarkerRow> markerRows();
   static std::span<const SpaWaterDropRow> waterDropRows();
+  static std::span<const SpaCueRow> cueRows();
 
   // --- looking rows up (SpaTools.cpp, SpaSteps.cpp) ---
   static const SpaToolRow& toolRow(SpaTool tool);
@@ -135,6 +141,16 @@ class Spa : public TwinklingScreen {
   void closeEyes();
   void stopToolSounds();
 
+  // --- guidance (SpaGuidance.cpp) ---
+  void startGuidance();
+  GuidanceCues guidanceCues() const;
+  // The first tool of the stage whose step is not yet done, as the panel shows it; null once
+  // every step of the stage is.
+  engine::Sprite* nextUnusedTool() const;
+  bool stageDone() const;
+  // The step of `control` (a cue row's control) is done in this visit of the stage.
+  void markUsed(const engine::Sprite* control);
+
   // Spa fields, in the station's order.
   int activeTool = 0;
   int coatOpacity = 255;
@@ -196,4 +212,9 @@ class Spa : public TwinklingScreen {
   PagedRow stages_;
   FoldOutMenu menu_;
   int clockLock_ = 0;
+  Guidance guidance_;
+  // The cue controls whose step is done since the stage was entered.
+  std::vector<const engine::Sprite*> usedTools_;
+  // Once the last stage is done, the way on to the make-up stays pointed at.
+  bool lastStageDone_ = false;
 };

@@ -72,6 +72,7 @@ void Spa::finishWashing(const SpaToolRow& tool, const SpaStepRow& step) {
   resetMarkers();
   if (tool.leavesDrops) WaterAnimation();
   rewardStep(step.praise, step.burstAt);
+  markUsed(this->*tool.thumb);
 }
 
 // Once hidden, a dirt layer is never shown again in the scene.
@@ -97,6 +98,7 @@ void Spa::flyHome(const SpaToolRow& tool, const SpaStepRow& step) {
       engine::CallFunc::create([this, lock] { touchLocks().release(lock); }),
       engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallSound, step.praise),
   }));
+  markUsed(this->*tool.thumb);
 }
 
 bool Spa::allPlucked() {
@@ -168,5 +170,7 @@ void Spa::flyPiecesHome(int firstPiece) {
           engine::CallFunc::create([this, lock] { touchLocks().release(lock); }),
           engine::CallFunc::create(static_cast<ScreenLayer*>(this), &ScreenLayer::CallSound,
                                    pieceRow(firstPiece).praise),
+          // The pair's step ends as they land: until then her eyes are covered and touch is off.
+          engine::CallFunc::create([this, firstPiece] { markUsed(pieceSprite(firstPiece)); }),
       }));
 }

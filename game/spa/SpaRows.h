@@ -125,3 +125,11 @@ struct SpaWaterDropRow {
   engine::Vec2 end{};
   double seconds = 0;
 };
+
+// A tool the guidance points at, in the order a stage's tools are best tried. A pair of eye
+// pieces counts as one: while the first lies on her eye, the second is pointed at.
+struct SpaCueRow {
+  StageRange stages;
+  SpaSprite control = nullptr;  // the panel sprite that is picked up
+  SpaSprite partner = nullptr;  // pointed at while `control` is away on her eye
+};

@@ -21,6 +21,7 @@ bool Spa::setUp() {
   NextPreMethod_Call();
   activeTool = spa_code::kNone;
   addMenu();
+  startGuidance();
   startTwinkles();
   InterfaceJNI::BannerHide();
   InterfaceJNI::BannerShow_Footer();

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kLastStage = 6;
 constexpr engine::Vec2 kEmitterPlace{323, 175};  // screen point
 
 // The row of a mask stage wearing the catalogue's mask `number` (1 to 3); a number outside
@@ -94,6 +93,9 @@ void Spa::showStage(int page) {
     pieceSprite(piece)->setScale(scales().scaledMin(pieceRow(piece).panelScale));
   }
   hideTools();
+  // A stage entered again starts over, its tools to be tried afresh.
+  usedTools_.clear();
+  guidance_.refresh();
   if (toolEmitter) toolEmitter->setVisible(false);
   CallParticalShower(screenPoint(kEmitterPlace), "shower2.plist");
   setMaskVariant(page);

@@ -121,6 +121,13 @@ TEST(ContentCatalogue, EveryItemOfTheNameTablesIsInTheImageManifestAndOnDisk) {
       }
     }
   }
+  // Her make-up again, drawn for her face in the wardrobe: every family, every item.
+  EXPECT_EQ(content::dressup::kWornMakeUp.size(), content::makeup::kFamilies.size());
+  for (const content::WardrobeMakeUp& row : content::dressup::kWornMakeUp) {
+    SCOPED_TRACE(std::string("wardrobe ") + row.family->key);
+    for (int n = 1; n <= row.family->items; ++n) expectDrawn(numberedFile(row.wornPattern, n));
+  }
+  expectDrawn(content::dressup::kEyesShutImage);
   for (const auto* names : {&content::spa::kMaskThumbs, &content::spa::kMaskBrushes, &content::spa::kMaskInHand,
                             &content::spa::kMaskWorn}) {
     for (const char* name : *names) {
@@ -247,6 +254,13 @@ TEST(ContentCatalogue, ABrokenCatalogueStopsTheBuildWithItsReason) {
          return c.dump();
        },
        "family eyeball is worn on layer 'ears', which makeup does not place"},
+      {"a wardrobe layer nobody places",
+       [](const nlohmann::json& good) {
+         auto c = good;
+         c["makeup"][0]["wardrobe_layer"] = "ears";
+         return c.dump();
+       },
+       "family eyeball is worn in the wardrobe on layer 'ears', which dressup does not place"},
       {"a swap outside the items",
        [](const nlohmann::json& good) {
          auto c = good;

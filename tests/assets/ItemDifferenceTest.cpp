@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -134,18 +135,24 @@ TEST(ItemDifference, EveryItemOfAFamilyLooksDifferentWornAndAsAThumbnail) {
 
 // ---------------------------------------------------------------- worn on her face
 
-// The make-up station's face stack as a 640 x 1136 window shows it (Place::Figure adds 60 to
-// y), bottom to top, with the launch look's item of each family.
+// A face stack as a 640 x 1136 window shows it, bottom to top, with the launch look's item of
+// each family: the make-up station's (Place::Figure adds 60 to y) and the wardrobe's, where the
+// same make-up is drawn again for her smaller face. The first row is the bare face under it.
 struct FaceLayer {
   const char* family;
   const char* stem;
   station_sprites::Placement at;
   int launchItem;
+  int items = 10;
 };
 
+station_sprites::Placement InWardrobe(const content::LayerPlace& p) {
+  return {static_cast<double>(p.x), static_cast<double>(p.y), p.scale, static_cast<double>(p.rotation)};
+}
+
 constexpr double kEyesY = 662 + 60;
-const FaceLayer kFaceStack[] = {
-    {"body", "Body_Makeup_", {285, 478 + 60, 1, 0}, 1},
+const FaceLayer kMakeUpFace[] = {
+    {"body", "Body_Makeup_", {285, 478 + 60, 1, 0}, 1, 1},
     {"lipstick", "Mackup_Use_Lips", {286, 478 + 60, 1, 0}, 8},
     {"eye shadow", "Mackup_Use_eyeshadow", {395, kEyesY, 2, 0}, 5},
     {"eyeliner", "Mackup_Use_eyeliner", {395, kEyesY, 2, 0}, 9},
@@ -153,6 +160,22 @@ const FaceLayer kFaceStack[] = {
     {"eyelash", "Mackup_Use_eyelash", {395, kEyesY, 2, 0}, 1},
     {"eyebrow", "Mackup_Use_eyebrow", {397, 705 + 60, 1.8, 0}, 2},
     {"blush", "Mackup_Use_blush", {375, 536 + 60, 1.8, 0}, 4},
+};
+const FaceLayer kWardrobeFace[] = {
+    {"face", "Face_New_", InWardrobe(content::dressup::kFaceLayer), 2, 2},
+    {"lipstick", "Dress_Use_Lips", InWardrobe(content::dressup::kLipsLayer), 8},
+    {"eye shadow", "Dress_Use_eyeshadow", InWardrobe(content::dressup::kEyesLayer), 5},
+    {"eyeliner", "Dress_Use_eyeliner", InWardrobe(content::dressup::kEyesLayer), 9},
+    {"iris", "Dress_Use_eyeball", InWardrobe(content::dressup::kEyesLayer), 1},
+    {"eyelash", "Dress_Use_eyelash", InWardrobe(content::dressup::kEyesLayer), 1},
+    {"eyebrow", "Dress_Use_eyebrow", InWardrobe(content::dressup::kBrowsLayer), 2},
+    {"blush", "Dress_Use_blush", InWardrobe(content::dressup::kBlushLayer), 4},
+};
+
+struct FaceStack {
+  const char* station;
+  std::span<const FaceLayer> layers;
+  double minOnFace;
 };
 
 using Rgb = std::array<double, 3>;
@@ -182,11 +205,10 @@ Rgb SampleOver(const SDL_Surface* s, double u, double v, const Rgb& under) {
 
 class WornFace {
  public:
-  WornFace() {
-    for (const FaceLayer& layer : kFaceStack) {
+  explicit WornFace(std::span<const FaceLayer> stack) : stack_(stack) {
+    for (const FaceLayer& layer : stack_) {
       std::vector<Surface>& items = images_.emplace_back();
-      const int count = std::string(layer.family) == "body" ? 1 : 10;
-      for (int n = 1; n <= count; ++n) {
+      for (int n = 1; n <= layer.items; ++n) {
         const std::string name = std::string(layer.stem) + std::to_string(n) + ".png";
         items.push_back(testing_support::LoadRgba(std::filesystem::path(MAKEOVER_ASSET_DIR) / name));
         if (!items.back()) ADD_FAILURE() << name << ": " << IMG_GetError();
@@ -206,7 +228,7 @@ class WornFace {
   station_sprites::Box LayerBox(std::size_t family) const {
     station_sprites::Box box{1e9, 1e9, -1e9, -1e9};
     for (const Surface& s : images_[family]) {
-      const station_sprites::Box b = station_sprites::VisibleBox(s.get(), kFaceStack[family].at);
+      const station_sprites::Box b = station_sprites::VisibleBox(s.get(), stack_[family].at);
       box = {std::min(box.x0, b.x0), std::min(box.y0, b.y0), std::max(box.x1, b.x1), std::max(box.y1, b.y1)};
     }
     return box;
@@ -219,10 +241,10 @@ class WornFace {
     for (int y = static_cast<int>(box.y0); y < static_cast<int>(box.y1); ++y) {
       for (int x = static_cast<int>(box.x0); x < static_cast<int>(box.x1); ++x) {
         Rgb colour{128, 128, 128};
-        for (std::size_t k = 0; k < std::size(kFaceStack); ++k) {
-          const int n = k == family ? item : kFaceStack[k].launchItem;
+        for (std::size_t k = 0; k < stack_.size(); ++k) {
+          const int n = k == family ? item : stack_[k].launchItem;
           const SDL_Surface* s = images_[k][static_cast<std::size_t>(n - 1)].get();
-          const auto uv = kFaceStack[k].at.ToImage(s, x + 0.5, y + 0.5);
+          const auto uv = stack_[k].at.ToImage(s, x + 0.5, y + 0.5);
           colour = SampleOver(s, uv[0], uv[1], colour);
         }
         out.push_back(colour);
@@ -232,6 +254,7 @@ class WornFace {
   }
 
  private:
+  std::span<const FaceLayer> stack_;
   std::vector<std::vector<Surface>> images_;
 };
 
@@ -244,27 +267,33 @@ double MeanDifference(const std::vector<Rgb>& a, const std::vector<Rgb>& b) {
 
 // On her face, over the box of the family's layer, the launch look around it: a lash or a liner
 // that the other layers hide, or two blushes of the same shade, read as one item. A player
-// tells two items apart at a glance from a mean difference of about 4 on this measure.
+// tells two items apart at a glance from a mean difference of about 4 on this measure at the
+// make-up table; her face in the wardrobe is a quarter of that size, and the same items there
+// must still read apart.
 TEST(ItemDifference, EveryMakeUpItemLooksDifferentWornOnHerFace) {
   IMG_Init(IMG_INIT_PNG);
-  constexpr double kMinOnFace = 4.0;
-  const WornFace face;
-  ASSERT_TRUE(face.Loaded());
-  for (std::size_t family = 1; family < std::size(kFaceStack); ++family) {
-    SCOPED_TRACE(kFaceStack[family].family);
-    const station_sprites::Box box = face.LayerBox(family);
-    std::vector<std::vector<Rgb>> worn;
-    for (int n = 1; n <= 10; ++n) worn.push_back(face.Render(box, family, n));
-    Closest best;
-    for (int i = 0; i < 10; ++i) {
-      for (int j = i + 1; j < 10; ++j) {
-        const double d = MeanDifference(worn[static_cast<std::size_t>(i)], worn[static_cast<std::size_t>(j)]);
-        if (d < best.difference) best = {d, i + 1, j + 1};
+  const FaceStack stacks[] = {{"make-up table", kMakeUpFace, 4.0}, {"wardrobe", kWardrobeFace, 4.0}};
+  for (const FaceStack& stack : stacks) {
+    SCOPED_TRACE(stack.station);
+    const WornFace face(stack.layers);
+    ASSERT_TRUE(face.Loaded());
+    for (std::size_t family = 1; family < stack.layers.size(); ++family) {
+      SCOPED_TRACE(stack.layers[family].family);
+      const station_sprites::Box box = face.LayerBox(family);
+      std::vector<std::vector<Rgb>> worn;
+      for (int n = 1; n <= 10; ++n) worn.push_back(face.Render(box, family, n));
+      Closest best;
+      for (int i = 0; i < 10; ++i) {
+        for (int j = i + 1; j < 10; ++j) {
+          const double d = MeanDifference(worn[static_cast<std::size_t>(i)], worn[static_cast<std::size_t>(j)]);
+          if (d < best.difference) best = {d, i + 1, j + 1};
+        }
       }
+      std::printf("%-13s %-10s on her face: closest %d~%d %.1f over %.0f x %.0f px\n", stack.station,
+                  stack.layers[family].family, best.first, best.second, best.difference, box.x1 - box.x0,
+                  box.y1 - box.y0);
+      EXPECT_GE(best.difference, stack.minOnFace) << "items " << best.first << " and " << best.second;
     }
-    std::printf("%-10s on her face: closest %d~%d %.1f over %.0f x %.0f px\n", kFaceStack[family].family, best.first,
-                best.second, best.difference, box.x1 - box.x0, box.y1 - box.y0);
-    EXPECT_GE(best.difference, kMinOnFace) << "items " << best.first << " and " << best.second;
   }
 }
 

@@ -25,6 +25,7 @@
 
 #include "assets/StationSprites.h"
 #include "content/Catalogue.h"
+#include "frame/AssetNames.h"
 #include "support/AssetManifest.h"
 #include "support/AssetProbe.h"
 
@@ -433,6 +434,104 @@ TEST_F(StationWornItems, BothFacesShareOneCanvasSoTheBlinkSwapsInPlace) {
     EXPECT_TRUE(b.Contains(p[0], p[1], 1.0)) << part << " outside the face " << b;
     EXPECT_GT(AlphaAt(open.get(), at, p[0], p[1] + (std::string(part) == "chin" ? 2 : 0)), 128) << part;
   }
+}
+
+// ------------------------------------------------------------------------ her make-up in the wardrobe
+
+// The make-up chosen at the table, drawn again for her face in the wardrobe, where the face is
+// a quarter of the table's size and turned with her head: every item of each family, placed
+// where the catalogue says the wardrobe draws it, lies on that face's feature.
+TEST_F(StationWornItems, TheWardrobesMakeUpLandsOnHerFaceThere) {
+  const Box eyes = PartBox("dressup", "eyes");
+  const Box brows = PartBox("dressup", "brows");
+  const Box lips = PartBox("dressup", "lips");
+  const Box face = PartBox("dressup", "face");
+  const auto l = PartPoint("dressup", "eye_l"), r = PartPoint("dressup", "eye_r");
+  for (const content::WardrobeMakeUp& row : content::dressup::kWornMakeUp) {
+    const std::string family = row.family->key;
+    const Placement at = OnDressUp(row.place);
+    for (int n = 1; n <= row.family->items; ++n) {
+      const std::string name = numberedFile(row.wornPattern, n);
+      SCOPED_TRACE(name);
+      Surface s = LoadRgba(name);
+      ASSERT_TRUE(s) << IMG_GetError();
+      const Box b = VisibleBox(s.get(), at, family == "blush" ? 8 : 24);
+      if (family == "eyeball") {
+        EXPECT_TRUE(b.Inside(eyes, 1.0)) << b << " outside the eyes " << eyes;
+        EXPECT_GT(b.x1 - b.x0, (r[0] - l[0]) * 1.1) << "both irises are drawn";
+        EXPECT_NEAR(CentreX(b), (l[0] + r[0]) / 2, 1.0) << b;
+        EXPECT_NEAR(CentreY(b), (l[1] + r[1]) / 2, 2.0) << b;
+      } else if (family == "eyelash" || family == "eyeshadow" || family == "eyeliner") {
+        EXPECT_TRUE(b.Overlaps(eyes)) << b;
+        EXPECT_TRUE(b.Inside(face, 13.0)) << b << " beyond her face " << face;
+        EXPECT_LT(b.x0, eyes.x0 + 9) << "reaches the viewer's left eye";
+        EXPECT_GT(b.x1, eyes.x1 - 9) << "reaches the viewer's right eye";
+        EXPECT_LT(b.y1, brows.y1) << "stays under the top of the brows";
+        EXPECT_NEAR(CentreX(b), CentreX(eyes), 1.5) << b << " off the eyes' midpoint";
+      } else if (family == "eyebrow") {
+        EXPECT_TRUE(b.Inside(brows, 3.0)) << b << " vs brows " << brows;
+        EXPECT_GT(b.y0, eyes.y1 - 5) << "above the eyes";
+        EXPECT_NEAR(CentreX(b), CentreX(brows), 1.5) << b;
+      } else if (family == "lipstick") {
+        EXPECT_TRUE(b.Inside(lips, 2.5)) << b << " vs lips " << lips;
+        EXPECT_GT((b.x1 - b.x0) * (b.y1 - b.y0), 0.7 * (lips.x1 - lips.x0) * (lips.y1 - lips.y0)) << "covers the lips";
+        EXPECT_NEAR(CentreX(b), CentreX(lips), 1.0) << b;
+        EXPECT_NEAR(CentreY(b), CentreY(lips), 1.0) << b;
+      } else if (family == "blush") {
+        EXPECT_TRUE(b.Inside(face, 2.0)) << b << " vs face " << face;
+        for (const char* cheek : {"cheek_l", "cheek_r"}) {
+          const auto c = PartPoint("dressup", cheek);
+          EXPECT_GT(AlphaAt(s.get(), at, c[0], c[1]), 20) << "colours the cheek " << cheek;
+        }
+        for (const char* eye : {"eye_l", "eye_r"}) {
+          const auto e = PartPoint("dressup", eye);
+          EXPECT_LT(AlphaAt(s.get(), at, e[0], e[1] - 9), 4) << "keeps clear of the eye " << eye;
+        }
+      } else {
+        ADD_FAILURE() << "no place on her face checked for the " << family;
+      }
+    }
+  }
+}
+
+// A chosen item swaps in place: the ten items of a layer share one canvas, the eye families
+// one canvas between them, as at the table; the irises and lashes show nothing at all while
+// her lids are shut.
+TEST_F(StationImages, TheWardrobesMakeUpKeepsOneCanvasPerLayerAndShutEyesShowNothing) {
+  std::map<std::string, std::pair<int, int>> canvasOfLayer;
+  for (const content::WardrobeMakeUp& row : content::dressup::kWornMakeUp) {
+    const std::string layer = std::to_string(row.place.x) + "," + std::to_string(row.place.y);
+    for (int n = 1; n <= row.family->items; ++n) {
+      const std::string name = numberedFile(row.wornPattern, n);
+      Surface s = LoadRgba(name);
+      ASSERT_TRUE(s) << name;
+      const auto first = canvasOfLayer.try_emplace(layer, s->w, s->h).first;
+      EXPECT_EQ(first->second, std::make_pair(s->w, s->h)) << name << " has a canvas of its own";
+    }
+  }
+  EXPECT_EQ(canvasOfLayer.size(), 4u) << "eyes, brows, lips and cheeks";
+  Surface shut = LoadRgba(content::dressup::kEyesShutImage);
+  ASSERT_TRUE(shut);
+  for (int y = 0; y < shut->h; ++y) {
+    for (int x = 0; x < shut->w; ++x) EXPECT_EQ(Pixel(shut.get(), x, y)[3], 0) << x << "," << y;
+  }
+}
+
+// Her face in the wardrobe is bare where the chosen make-up goes: no brows of its own under the
+// chosen ones, and open eyes that are whites for the chosen irises to sit in.
+TEST_F(StationWornItems, TheWardrobeFaceLeavesBrowsAndIrisesToHerMakeUp) {
+  Surface open = LoadRgba("Face_New_2.png");
+  ASSERT_TRUE(open);
+  const Placement at = OnDressUp(content::dressup::kFaceLayer);
+  auto brightness = [&](std::array<double, 2> p) {
+    const auto uv = at.ToImage(open.get(), p[0], p[1]);
+    const auto px = Pixel(open.get(), static_cast<int>(uv[0]), static_cast<int>(uv[1]));
+    return (px[0] + px[1] + px[2]) / 3;
+  };
+  for (const char* part : {"brow_l", "brow_r"})
+    EXPECT_GT(brightness(PartPoint("dressup", part)), 110) << part << " is skin";
+  for (const char* part : {"eye_l", "eye_r"})
+    EXPECT_GT(brightness(PartPoint("dressup", part)), 200) << part << " is white";
 }
 
 }  // namespace

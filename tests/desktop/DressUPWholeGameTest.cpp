@@ -74,11 +74,14 @@ TEST_F(DressUPWholeGame, SheEndsDressedInEverythingChosenAndThePictureIsHandedOv
   EXPECT_EQ(state["scene"], "DressUP");
   std::map<std::string, nlohmann::json> nodes;
   collect(state["tree"], nodes);
+  // Her outfit, and the make-up chosen at the table over the launch look.
   const std::map<std::string, std::string> worn = {
-      {"body", "dressup_Type2_Dress1.png"},       {"hairLayer", "dressup_hair3.png"},
-      {"necklaceLayer", "dressup_necklace2.png"}, {"earringLayer", "dressup_earring4.png"},
-      {"bindiLayer", "dressup_Bindi1.png"},       {"tikaLayer", "dressup_tika2.png"},
-      {"noseRingLayer", "dressup_nosering1.png"}, {"latkanLayer", "dressup_latkan5.png"},
+      {"body", "dressup_Type2_Dress1.png"},         {"hairLayer", "dressup_hair3.png"},
+      {"necklaceLayer", "dressup_necklace2.png"},   {"earringLayer", "dressup_earring4.png"},
+      {"bindiLayer", "dressup_Bindi1.png"},         {"tikaLayer", "dressup_tika2.png"},
+      {"noseRingLayer", "dressup_nosering1.png"},   {"latkanLayer", "dressup_latkan5.png"},
+      {"lipsLayer", "Dress_Use_Lips3.png"},         {"eyeshadowLayer", "Dress_Use_eyeshadow3.png"},
+      {"eyelinerLayer", "Dress_Use_eyeliner9.png"},
   };
   for (const auto& [layer, image] : worn) {
     EXPECT_EQ(nodes[layer]["image"], image) << layer;

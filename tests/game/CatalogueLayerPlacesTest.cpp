@@ -77,6 +77,14 @@ TEST_P(CatalogueLayerPlaces, DressUpDrawsEachLayerWhereItsArtWasCut) {
       {"tikaLayer", kTikaLayer},
       {"noseRingLayer", kNoseringLayer},
       {"latkanLayer", tassel},
+      // her make-up, drawn again for her face here
+      {"lipsLayer", kLipsLayer},
+      {"eyeshadowLayer", kEyesLayer},
+      {"eyelinerLayer", kEyesLayer},
+      {"eyeballLayer", kEyesLayer},
+      {"eyelashLayer", kEyesLayer},
+      {"eyebrowLayer", kBrowsLayer},
+      {"blushLayer", kBlushLayer},
   };
   for (const LayerCase& c : cases) expectPlaced(c, kDressUPLayout);
 }

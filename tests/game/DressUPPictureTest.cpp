@@ -3,7 +3,9 @@
 // shrinking into the download button), while a failed save shows nothing of the sort.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "StationFixture.h"
 #include "support/AssetProbe.h"
@@ -33,12 +35,34 @@ struct EyeMatches {
   int closed = 0;
 };
 
-// Over the pixels where the open and the closed face differ (her eyes), how many of the
-// picture's look like each.
+// Where the wardrobe draws her eye make-up on 640 x 1136 (the launch look's shadow, liner,
+// irises and lashes, one canvas for all four), and how large.
+constexpr Vec2 kEyesCentre{328, 971};
+constexpr const char* kEyeMakeUp[] = {"Dress_Use_eyeshadow5.png", "Dress_Use_eyeliner9.png", "Dress_Use_eyeball1.png",
+                                      "Dress_Use_eyelash1.png"};
+
+// Whether any of her eye make-up covers the window point: there the picture shows the make-up,
+// whichever face lies under it.
+bool underEyeMakeUp(const std::vector<Surface>& layers, float x, float y) {
+  for (const Surface& layer : layers) {
+    const int i = static_cast<int>(std::floor((x - kEyesCentre.x) / kFaceScale + static_cast<float>(layer->w) / 2));
+    const int j = static_cast<int>(std::floor(static_cast<float>(layer->h) / 2 - (y - kEyesCentre.y) / kFaceScale));
+    if (i >= 0 && j >= 0 && i < layer->w && j < layer->h && Pixel(layer.get(), i, j)[3] > 0) return true;
+  }
+  return false;
+}
+
+// Over the pixels where the open and the closed face differ (her eyes) and no eye make-up lies,
+// how many of the picture's look like each.
 EyeMatches eyesIn(const Surface& shot) {
   const std::filesystem::path assets(MAKEOVER_ASSET_DIR);
   Surface open = LoadRgba(assets / kOpen);
   Surface closed = LoadRgba(assets / kClosed);
+  std::vector<Surface> makeUp;
+  for (const char* name : kEyeMakeUp) {
+    makeUp.push_back(LoadRgba(assets / name));
+    if (!makeUp.back()) return {};
+  }
   EyeMatches m;
   if (!open || !closed || open->w != closed->w || open->h != closed->h) return m;
   for (int j = 0; j < open->h; ++j) {
@@ -48,6 +72,7 @@ EyeMatches eyesIn(const Surface& shot) {
       if (o[3] != 255 || c[3] != 255 || distance(o, c) < 80) continue;
       const float x = kFaceCentre.x + (static_cast<float>(i) + 0.5F - static_cast<float>(open->w) / 2) * kFaceScale;
       const float y = kFaceCentre.y + (static_cast<float>(open->h) / 2 - static_cast<float>(j) - 0.5F) * kFaceScale;
+      if (underEyeMakeUp(makeUp, x, y)) continue;
       const auto p = Pixel(shot.get(), static_cast<int>(x), 1136 - 1 - static_cast<int>(y));
       m.open += distance(p, o) < 40 ? 1 : 0;
       m.closed += distance(p, c) < 40 ? 1 : 0;

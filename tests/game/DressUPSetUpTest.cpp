@@ -78,11 +78,14 @@ TEST_F(DressUPSetUp, EverySpriteStartsWithItsImagePlaceScaleAndVisibility) {
   EXPECT_EQ(find("adPanel")->localZOrder(), 100) << "the banner frame covers everything";
 }
 
-TEST_F(DressUPSetUp, FigureStacksBodyFaceNecklaceBindiHairEarringTikaTasselNoseRingThenTheControls) {
+// Her make-up lies on her face as at the make-up table, under her jewellery and hair.
+TEST_F(DressUPSetUp, FigureStacksBodyFaceMakeUpNecklaceBindiHairEarringTikaTasselNoseRingThenTheControls) {
   const std::vector<std::string> order = {
-      "background",    "body",         "face",          "necklaceLayer",  "bindiLayer",     "hairLayer",
-      "earringLayer",  "tikaLayer",    "latkanLayer",   "noseRingLayer",  "hairIcon",       "sidePanel",
-      "thumbSlots[0]", "removeButton", "necklaceFlyer", "settingsButton", "downloadButton", "adPanel"};
+      "background",    "body",          "face",           "lipsLayer",      "eyeshadowLayer",
+      "eyelinerLayer", "eyeballLayer",  "eyelashLayer",   "eyebrowLayer",   "blushLayer",
+      "necklaceLayer", "bindiLayer",    "hairLayer",      "earringLayer",   "tikaLayer",
+      "latkanLayer",   "noseRingLayer", "hairIcon",       "sidePanel",      "thumbSlots[0]",
+      "removeButton",  "necklaceFlyer", "settingsButton", "downloadButton", "adPanel"};
   std::vector<std::string> drawn;
   layer()->forEachInDrawOrder(
       [&](engine::Node& n) {

@@ -73,11 +73,6 @@
     if (m && Number(m[2]) > 0) fill.style.width = Math.round((100 * Number(m[1])) / Number(m[2])) + '%';
     if (text) loadingText.textContent = text.replace(/\s*\(\d+\/\d+\)/, '').replace('Downloading data...', 'Loading…');
   }
-  const restFill = document.getElementById('rest-loading-fill');
-  function showRestProgress(text) {
-    const m = /\((\d+)\/(\d+)\)/.exec(text || '');
-    if (m && Number(m[2]) > 0) restFill.style.width = Math.round((100 * Number(m[1])) / Number(m[2])) + '%';
-  }
   function showFailure(text) {
     failureShown = true;
     loadingText.textContent = text;
@@ -260,35 +255,46 @@
     makeover.done = true;
     window.dispatchEvent(new CustomEvent('makeover:done', { detail: { failed: failed } }));
   };
-  // --- the second download: every file but the splash's, fetched while the splash shows --------
-  // The splash shows for 4.5 s; the game is held on its last frames until the rest is there, so
-  // the title menu never opens on missing pictures.
-  const kSplashHoldFrame = 264;
-  let restAsked = false;
-  makeover.restReady = false;
-  function loadRest() {
-    if (restAsked) return;
-    restAsked = true;
-    makeover.restAskedAt = performance.now();
-    addScript('makeover-rest.js');
+  // --- the game's files, fetched as a player goes (makeover-fetch.js) ---------------------------
+  const packages = window.makeoverPackages({ progress: showWaitProgress, arrived: packageArrived });
+  makeover.packagesArrived = [];
+  // The screens a switch waited for, and how long ({screen, ms}).
+  makeover.waits = [];
+  makeover.waitingFor = null;
+  // The screen whose files are being opened: the one shown, or the one being built.
+  makeover.screen = 'LoadingScreen';
+  const waitHint = document.getElementById('station-loading');
+  const waitFill = document.getElementById('station-loading-fill');
+  let waitStartedAt = 0;
+  function showWaitProgress() {
+    if (makeover.waitingFor) waitFill.style.width = Math.round(100 * packages.progress(makeover.waitingFor)) + '%';
   }
-  function holdForRest() {
-    if (makeover.restReady || scripted || holding || Module._makeover_frames() < kSplashHoldFrame) return;
-    holding = true;
-    makeover.held = true;
-    Module.pauseMainLoop();
-    document.getElementById('rest-loading').hidden = false;
+  function packageArrived(name) {
+    makeover.packagesArrived.push({ name: name, at: performance.now() });
+    showWaitProgress();
   }
-  let holding = false;
-  function restArrived() {
-    makeover.restReady = true;
-    makeover.restReadyAt = performance.now();
-    document.getElementById('rest-loading').hidden = true;
-    if (holding) {
-      holding = false;
-      Module.resumeMainLoop();
+  // The game asks before it builds a screen; a no holds the switch, and the game stands still
+  // on the screen it is leaving, under a loading bar, until a later frame asks again.
+  makeover.screenReady = function (screen) {
+    if (scripted || packages.ready(screen)) {
+      if (makeover.waitingFor) {
+        makeover.waits.push({ screen: makeover.waitingFor, ms: performance.now() - waitStartedAt });
+        makeover.waitingFor = null;
+        waitHint.hidden = true;
+      }
+      makeover.screen = screen;
+      if (!scripted) packages.fetchAhead(screen);
+      return true;
     }
-  }
+    if (makeover.waitingFor !== screen) {
+      makeover.waitingFor = screen;
+      waitStartedAt = performance.now();
+      waitHint.hidden = false;
+      packages.fetchAhead(screen);
+      showWaitProgress();
+    }
+    return false;
+  };
 
   makeover.startFailed = function (why) {
     makeover.errors.push(why);
@@ -297,7 +303,7 @@
   };
   makeover.firstFrame = function () {
     makeover.firstFrameAt = performance.now();
-    if (!scripted) loadRest();
+    if (!scripted) packages.fetchAhead('LoadingScreen');
     layout();  // the canvas was given the game's own size when the game opened its window
     document.getElementById('loading').classList.add('done');
   };
@@ -306,13 +312,20 @@
   makeover.inBackground = () => makeover.ready && Module._makeover_in_background() === 1;
 
   // --- the module ----------------------------------------------------------------------------
-  // Which game files were opened, for the check that the first download holds the splash's and
-  // the title menu's.
-  makeover.openedAssets = new Set();
+  // Which game files each screen opened ({file, screen}), for the check that every screen finds
+  // its files in its package or an earlier one.
+  makeover.opened = [];
   function watchAssetOpens() {
     const open = FS.open;
+    const seen = new Set();
     FS.open = function (path, ...rest) {
-      if (typeof path === 'string' && path.startsWith('/assets/')) makeover.openedAssets.add(path.slice(8));
+      if (typeof path === 'string' && path.startsWith('/assets/')) {
+        const key = makeover.screen + '/' + path;
+        if (!seen.has(key)) {
+          seen.add(key);
+          makeover.opened.push({ file: path.slice(8), screen: makeover.screen });
+        }
+      }
       return open.call(this, path, ...rest);
     };
   }
@@ -369,7 +382,6 @@
     // The game's own time in each display frame, for the speed figures (the first minutes').
     preMainLoop: () => { frameStart = performance.now(); },
     postMainLoop: () => {
-      holdForRest();
       if (makeover.frameTimes.length >= kKeptFrameTimes) return;
       const now = performance.now();
       makeover.frameTimes.push({ at: now, ms: now - frameStart, frame: Module._makeover_frames() });
@@ -380,23 +392,33 @@
       makeover.logLines.push(text);
       if (/error/i.test(text)) makeover.errors.push(text);
     },
-    setStatus: (text) => (makeover.firstFrameAt ? showRestProgress(text) : showProgress(text)),
-    // The second download is one run dependency of its own; none left once it is unpacked.
-    monitorRunDependencies: (left) => {
-      if (restAsked && left === 0 && !makeover.restReady && Module.calledRun) restArrived();
-    },
+    // The first package's own download, before the first picture.
+    setStatus: (text) => { if (!makeover.firstFrameAt) showProgress(text); },
+    getPreloadedPackage: (name) => packages.handOver(name),
   };
   window.addEventListener('error', (e) => {
     showFailure('The game stopped: ' + (e.message || 'an error'));
   });
   // Only now, with the module's settings in place: the generated scripts read them as they
-  // start. A script run needs every file from the start; a player gets the splash first.
+  // start, in the order they are added. A script run needs every file from the start, so the
+  // game never waits once it plays; a player gets the splash's first.
   function addScript(src) {
     const script = document.createElement('script');
     script.src = src;
     script.async = false;
     document.body.appendChild(script);
   }
-  if (scripted) loadRest();
-  addScript('makeover.js');
+  if (scripted) {
+    packages.loaders().then((loaders) => {
+      loaders.forEach(addScript);
+      addScript('makeover.js');
+    }).catch((err) => {
+      makeover.errors.push('the list of game files cannot be fetched: ' + err.message);
+      showFailure('The game files cannot be fetched.');
+      makeover.scriptFinished(true);
+    });
+  } else {
+    addScript('makeover-splash.js');
+    addScript('makeover.js');
+  }
 })();

@@ -55,6 +55,13 @@ try {
   await launch.page.waitForFunction((n) => window.makeover.frames() >= n, kMenuTo, { timeout: 60000 });
   const menu = (await launch.page.evaluate(() => window.makeover.frameTimes))
     .filter((f) => f.frame >= kMenuFrom && f.frame <= kMenuTo).map((f) => f.ms);
+  // Each later package's arrival after the first picture (on the menu: up to the make-up's),
+  // and what the game waited for.
+  await launch.page.waitForFunction(() => window.makeover.packagesArrived.length >= 3, null, { timeout: 60000 });
+  const arrivals = await launch.page.evaluate(() => ({
+    packages: window.makeover.packagesArrived.map((p) => ({ name: p.name, after: p.at - window.makeover.firstFrameAt })),
+    waits: window.makeover.waits,
+  }));
   await launch.context.close();
 
   // The whole game played in real time, as a player's touches would come.
@@ -107,6 +114,14 @@ try {
     `${(firstWeight.gzipped / 1e6).toFixed(2)} MB gzipped (${filesBeforeFirst.join(', ')}; goal <= 2 MB)`);
   console.log(`  page weight: ${(weight.raw / 1e6).toFixed(2)} MB, ${(weight.gzipped / 1e6).toFixed(2)} MB gzipped (goal <= 8 MB)`);
   console.log(`  time to the first picture on localhost: ${ms(firstPicture)}`);
+  const listed = JSON.parse(readFileSync(path.join(pageDir, 'makeover-packages.json'), 'utf8')).packages;
+  const gz = (p) => `${(pageWeight([p.data]).gzipped / 1e6).toFixed(2)} MB`;
+  console.log('  packages (gzipped), and when each came after the first picture on localhost: ' + listed.map((p) => {
+    const came = arrivals.packages.find((a) => a.name === p.name);
+    const when = p.name === 'splash' ? ' with the program' : ' not yet (fetched once the spa shows)';
+    return `${p.name} ${gz(p)}${came ? ' at ' + ms(came.after) : when}`;
+  }).join(', '));
+  console.log(`  screens that waited for their files on this launch: ${arrivals.waits.map((w) => `${w.screen} ${ms(w.ms)}`).join(', ') || 'none'}`);
   if (problems.length || launch.problems.length) console.log('  page problems: ' + [...problems, ...launch.problems].join('; '));
 } finally {
   await browser.close();

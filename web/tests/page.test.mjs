@@ -1,7 +1,9 @@
 // The web page in headless Chromium (Debian's, over the DevTools protocol): it loads clean and
 // fills a phone's screen, a finger or the mouse plays, the whole-game script gives the desktop
-// player's dumps and picture, the picture lands in the gallery, settings outlive a reload, a
-// hidden page pauses, and the sound starts with the first touch.
+// player's dumps and picture (and each of its screens opens only files of its package or an
+// earlier one), the picture lands in the gallery, settings outlive a reload, a hidden page
+// pauses, and the sound starts with the first touch. The packages' own tests are in
+// packages.test.mjs.
 //
 // Needs the built page (scripts/web.sh --build) and the desktop player (MAKEOVER_PLAYER,
 // MAKEOVER_ASSETS; scripts/web-test.sh sets both).
@@ -12,7 +14,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  repo, startServer, launchBrowser, openPage, waitForGameFrames, gameState, touchTap, mouseClick,
+  repo, pageDir, startServer, launchBrowser, openPage, waitForGameFrames, gameState, touchTap, mouseClick,
 } from './harness.mjs';
 
 const kScript = path.join(repo, 'tests/data/scripts/whole-game.script');
@@ -96,31 +98,6 @@ async function newPlayPage(options) {
   return opened;
 }
 
-test('the first picture needs only the splash\'s files; the splash waits for the rest, which come meanwhile', async () => {
-  const splashFiles = readFileSync(path.join(repo, 'web/splash-files.txt'), 'utf8')
-    .split('\n').filter((line) => line && !line.startsWith('#'));
-  const slow = await startServer({}, { '/makeover-rest.data': 6000 });
-  try {
-    const { context, page, problems } = await openPage(browser, slow.origin + '/');
-    await waitForGameFrames(page, 1);
-    const first = await page.evaluate(() => ({ opened: [...window.makeover.openedAssets], rest: window.makeover.restReady }));
-    assert.equal(first.rest, false, 'the first picture came before the second download');
-    assert.deepEqual(first.opened.filter((f) => !splashFiles.includes(f)), [], 'the splash opened only its own files');
-    await page.waitForFunction(() => window.makeover.held, null, { timeout: 20000 });
-    const held = await page.evaluate(() => ({ frames: window.makeover.frames(), scene: window.makeover.state().scene }));
-    await page.waitForTimeout(500);
-    assert.equal(held.scene, 'LoadingScreen');
-    assert.equal(await page.evaluate(() => window.makeover.frames()), held.frames, 'the game waits on the splash');
-    await page.waitForFunction(() => window.makeover.state().scene === 'MainMenu', null, { timeout: 30000 });
-    const lines = await page.evaluate(() => window.makeover.logLines);
-    assert.deepEqual(lines.filter((l) => /^\[(warning|error)\]/.test(l)), [], 'no file was missing');
-    assert.deepEqual(problems, []);
-    await context.close();
-  } finally {
-    slow.server.close();
-  }
-});
-
 test('the page loads with no page error and fills a phone screen in portrait, at a capped pixel ratio', async () => {
   const { context, page, problems } = await newPlayPage({ width: 412, height: 915, scale: 3 });
   await waitForGameFrames(page, 30);
@@ -197,6 +174,7 @@ test('script mode plays the whole game as the desktop player does, and its pictu
   });
   await page.waitForFunction(() => window.makeover && window.makeover.done, null, { timeout: 240000, polling: 250 });
   const result = await page.evaluate(() => ({
+    opened: window.makeover.opened,
     failed: window.makeover.failed,
     dumps: window.makeover.dumps,
     shots: Object.keys(window.makeover.shots),
@@ -207,6 +185,13 @@ test('script mode plays the whole game as the desktop player does, and its pictu
   assert.deepEqual(problems, []);
   assert.equal(result.failed, false);
   assert.deepEqual(result.shots, ['whole-game-wardrobe.png']);
+  // What a player's page would have fetched by then: each screen's package and the ones before.
+  const packages = JSON.parse(readFileSync(path.join(pageDir, 'makeover-packages.json'), 'utf8')).packages;
+  const packageOf = new Map(packages.flatMap((p, i) => p.files.map((f) => [f, i])));
+  const screenPackage = (screen) => packages.findIndex((p) => p.screens.includes(screen));
+  assert.deepEqual(new Set(result.opened.map((o) => o.screen)), new Set(['LoadingScreen', 'MainMenu', 'Spa', 'MakeUp', 'DressUP']));
+  assert.deepEqual(result.opened.filter((o) => !(packageOf.get(o.file) <= screenPackage(o.screen))), [],
+    'every screen opens only files of its package or an earlier one');
   for (const [name, wanted] of Object.entries(desktop.dumps)) {
     assert.ok(result.dumps[name], `the page offers ${name}`);
     assert.deepEqual(differences(wanted, JSON.parse(result.dumps[name])), [], name);

@@ -67,6 +67,11 @@ def _check(doc, file):
             if station != "spa" and row.get("layer") not in doc.get("layers", {}).get(station, {}):
                 raise CatalogueError("%s: family %s is worn on layer %r, which %s does not place"
                                      % (file, key, row.get("layer"), station))
+            if station == "makeup" and "wardrobe_worn" in row:
+                if not isinstance(row["wardrobe_worn"], str) or \
+                        row.get("wardrobe_layer") not in doc.get("layers", {}).get("dressup", {}):
+                    raise CatalogueError("%s: family %s is worn in the wardrobe on layer %r, which dressup does not place"
+                                         % (file, key, row.get("wardrobe_layer")))
             for item, shown in row.get("wears", []):
                 if not (1 <= item <= items(row, doc) and 1 <= shown <= items(row, doc)):
                     raise CatalogueError("%s: family %s wears item %s as %s, outside its items" % (file, key, item, shown))
@@ -102,6 +107,11 @@ def wears(row):
 def drawn_worn(row):
     """The item numbers whose worn image is drawn: every item but those wearing another's."""
     return [n for n in numbers(row) if n not in wears(row)]
+
+
+def wardrobe_families():
+    """The make-up families that the wardrobe's figure wears too, category order."""
+    return [row for row in families("makeup") if "wardrobe_worn" in row]
 
 
 def file_name(stem, n):

@@ -4,7 +4,7 @@ here with their drawing."""
 from artkit import content
 from artkit.images import STATION, image
 
-from . import dresses, dressup, hair, icons, jewel_kit, makeup, makeup_table, panels
+from . import dresses, dressup, hair, icons, jewel_kit, makeup, makeup_table, panels, worn_makeup
 
 
 def _row(name, draw, *args, cost=1, colours=0):
@@ -88,6 +88,16 @@ def dressup_jobs():
            _row("Face_New_2.png", dressup.face_image, True, cost=3)]
     for row in content.families("dressup"):
         out += family_jobs(row)
+    return out + wardrobe_makeup_jobs()
+
+
+def wardrobe_makeup_jobs():
+    """The make-up families again, drawn for her face in the wardrobe, and the nothing her
+    closed lids show in place of the irises and lashes."""
+    out = [_row(content.data()["wardrobe_eyes_shut"], worn_makeup.eyes_shut)]
+    for row in content.wardrobe_families():
+        out += [_row(content.file_name(row["wardrobe_worn"], n), worn_makeup.worn, row["family"], n)
+                for n in content.numbers(row)]
     return out
 
 
@@ -143,9 +153,9 @@ def geometry_record():
         mk[name] = _window_point(name, "makeup", 60)
     rec["makeup"] = mk
     du = {"eyes": _window_box(eyes, "dressup", 0), "face": _window_box(face, "dressup", 0),
-          "lips": _window_box(lips, "dressup", 0)}
+          "lips": _window_box(lips, "dressup", 0), "brows": _window_box(brows, "dressup", 0)}
     for name in ("bindi", "hairline", "nostril_r", "earlobe_l", "earlobe_r", "chin", "eye_l",
-                 "eye_r", "forehead"):
+                 "eye_r", "forehead", "cheek_l", "cheek_r", "brow_l", "brow_r"):
         du[name] = _window_point(name, "dressup", 0)
     neck = B.to_figure(B.NECK_BASE)
     du["neck_base"] = [round(neck[0], 2), round(neck[1], 2)]

@@ -9,12 +9,11 @@ catalogue's (assets/catalogue.json, "layers" and "tassels").
 from artkit import character as ch
 from artkit import content
 from artkit import cut
-from artkit.style import c
 from artkit.svg import Ids, STATION as svg
 
 from . import body as B
 from . import jewellery as J
-from . import thumbs
+from . import makeup, thumbs
 
 POSE = "dressup"
 # (place, scale) of each layer, as the station draws it (assets/catalogue.json); the
@@ -70,10 +69,11 @@ def _fit_layer(fragment, defs, pts, place, scale, rotation=0.0, pose=POSE):
 # ---------------------------------------------------------------- her face
 
 def face_image(eyes_open):
+    # Bare, as at the make-up table: the make-up she chose there is worn over it, layer by
+    # layer (stations/worn_makeup.py); open, her eyes are the whites the irises sit in.
     ids = Ids("h")
-    frag = ch.head(ids, brow=True, blush=True, mouth=False)
-    frag += ch.lips(ids, c("bridal_red"), gloss=0.6)
-    frag += ch.eyes_open(ids) if eyes_open else ch.eyes_closed(ids)
+    frag = ch.head(ids, brow=False, blush=False, mouth=True)
+    frag += makeup.eye_whites() if eyes_open else ch.eyes_closed(ids)
     # both faces share one canvas, so the blink swaps in place
     pts = cut.box_points((ch.FACE_BOX[0] - 26, ch.FACE_BOX[1] - 4, ch.FACE_BOX[2] + 26,
                           ch.FACE_BOX[3] + 4))

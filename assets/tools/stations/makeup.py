@@ -45,7 +45,9 @@ def _layer(fragment, defs, box, layer):
 
 # ---------------------------------------------------------------- her base
 
-def _eye_whites():
+def eye_whites():
+    """Both eye openings, white, with the crease above each lid: what the iris and the lashes
+    are drawn over."""
     out = []
     for side in ("l", "r"):
         op = ch.eye_opening(side)
@@ -94,7 +96,7 @@ def base_face(ids, d, with_eyes=True):
     """Her face as the make-up station shows it before any make-up layer."""
     out = ch.head(ids, brow=False, blush=False, mouth=True)
     if with_eyes:
-        out += _eye_whites()
+        out += eye_whites()
     return out
 
 
@@ -112,23 +114,24 @@ def body_image():
 
 # ---------------------------------------------------------------- worn images
 
+# family -> (its fragment, the extents its canvas must hold, the station's layer)
+WORN = {
+    "eyeball": (iris_fragment, EYE_BOX, EYES),
+    "eyelash": (lash_fragment, EYE_BOX, EYES),
+    "eyeshadow": (shadow_fragment, EYE_BOX, EYES),
+    "eyeliner": (liner_fragment, EYE_BOX, EYES),
+    "eyebrow": (brow_fragment, BROW_BOX, BROWS),
+    "blush": (blush_fragment, BLUSH_BOX, BLUSH),
+    "lipstick": (lips_fragment, LIPS_BOX, LIPS),
+}
+
+
 def worn(family, n):
+    if family not in WORN:
+        raise ValueError(f"unknown make-up family {family}")
+    fragment, box, layer = WORN[family]
     d = svg.defs("m")
-    if family == "eyeball":
-        return _layer(iris_fragment(d, n), d.text(), EYE_BOX, EYES)
-    if family == "eyelash":
-        return _layer(lash_fragment(d, n), d.text(), EYE_BOX, EYES)
-    if family == "eyeshadow":
-        return _layer(shadow_fragment(d, n), d.text(), EYE_BOX, EYES)
-    if family == "eyeliner":
-        return _layer(liner_fragment(d, n), d.text(), EYE_BOX, EYES)
-    if family == "eyebrow":
-        return _layer(brow_fragment(d, n), d.text(), BROW_BOX, BROWS)
-    if family == "blush":
-        return _layer(blush_fragment(d, n), d.text(), BLUSH_BOX, BLUSH)
-    if family == "lipstick":
-        return _layer(lips_fragment(d, n), d.text(), LIPS_BOX, LIPS)
-    raise ValueError(f"unknown make-up family {family}")
+    return _layer(fragment(d, n), d.text(), box, layer)
 
 
 # ---------------------------------------------------------------- thumbnails

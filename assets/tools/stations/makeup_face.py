@@ -89,12 +89,13 @@ _BLUSH_SHAPES = {
 }
 
 
-def blush_fragment(d, n):
+def blush_fragment(d, n, boost=1.0):
     """A soft cloud of colour on each cheek, the left the mirror of the right. Its gradient
-    fades to nothing well inside the canvas, so no edge of the shape or the canvas shows."""
+    fades to nothing well inside the canvas, so no edge of the shape or the canvas shows.
+    boost lays it on that much stronger (for a face drawn small)."""
     item = TABLE["blush"][n - 1]
     col = resolve(item["colour"])
-    a = item["strength"]
+    a = item["strength"] * boost
     cx, cy = ch.POINTS["cheek_r"]
     dx, dy, rx, ry, turn = _BLUSH_SHAPES[item["shape"]]
     x, y = cx + dx, cy + dy

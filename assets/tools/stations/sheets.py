@@ -53,11 +53,16 @@ def _worn(key, n, dress_kind, dress_n):
     return content.file_name(row["worn"], content.wears(row).get(n, n)), at, s, r
 
 
-def dressup_layers(choice):
+def dressup_layers(choice, look):
+    """choice: the outfit; look: the make-up worn with it (family -> item number)."""
     dress_type, dress_n = choice["dress"]
     kind = ("saree", "salwar")[dress_type - 1]
     face_at, face_scale, _ = content.layer("dressup", "face")
     layers = [_worn(kind, dress_n, kind, dress_n), ("Face_New_2.png", face_at, face_scale, 0)]
+    for fam in ("lipstick", "eyeshadow", "eyeliner", "eyeball", "eyelash", "eyebrow", "blush"):
+        row = content.family(fam)
+        at, s, r = content.layer("dressup", row["wardrobe_layer"])
+        layers.append((content.file_name(row["wardrobe_worn"], look[fam]), at, s, r))
     # bottom to top, as the station stacks them
     for key in ("necklace", "bindi", "hair", "earring", "tika", "latkan", "nosering"):
         if choice.get(key):
@@ -137,5 +142,5 @@ def write_all(asset_dir, out_dir, jobs):
          "nosering": 5, "latkan": 10},
     ]
     for i, outfit in enumerate(outfits, 1):
-        bg, layers = dressup_layers(outfit)
+        bg, layers = dressup_layers(outfit, looks[(i - 1) % len(looks)])
         preview(asset_dir, bg, layers, os.path.join(out_dir, f"preview-dressup-{i}.png"))

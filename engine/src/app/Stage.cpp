@@ -198,11 +198,12 @@ bool Stage::replaceScene(Scene* scene) {
   return switchScene([next = Ptr<Scene>(scene)] { return next.get(); });
 }
 
-bool Stage::switchScene(std::function<Scene*()> build) {
+bool Stage::switchScene(std::function<Scene*()> build, std::string screen) {
   if (!build) return false;
   // The first switch asked for in a step wins; the caller says what it gave up, if anything.
   if (pendingSwitch_) return false;
   pendingSwitch_ = std::move(build);
+  pendingScreen_ = std::move(screen);
   if (!handlerRunning()) {
     applyPendingSwitch();
     return true;
@@ -218,6 +219,8 @@ bool Stage::switchScene(std::function<Scene*()> build) {
 
 void Stage::applyPendingSwitch() {
   if (!pendingSwitch_) return;
+  switchHeld_ = switchGate_ && !switchGate_(pendingScreen_);
+  if (switchHeld_) return;
   // Still pending while it is built: a switch its set-up asked for would be a second one.
   Ptr<Scene> next(pendingSwitch_());
   pendingSwitch_ = nullptr;
@@ -251,7 +254,7 @@ void Stage::show(Scene* scene) {
 void Stage::step() {
   // The switch asked for by the input since the last step, built on the frame it was asked on.
   applyPendingSwitch();
-  if (!loopRunning_) return;
+  if (!loopRunning_ || switchHeld_) return;
   inHandlers_ = true;
   clock_.advance();
   // Headless, most steps are never drawn: a picture meant for a frame gone by is let go.

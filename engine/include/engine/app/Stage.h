@@ -14,6 +14,10 @@
 // scene is built and shown then, and the old one released then. The old scene stops at the
 // request (no more of its actions, timers or touches) but stays on view until then; a second
 // switch asked for meanwhile is ignored.
+//
+// A switch gate (a web page fetching each screen's files as a player goes) may hold a due
+// switch: until it lets the switch go, a step does nothing else, so the game's clock stands
+// still and the screen being left stays on view, as stopped as at the request.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/actions/ActionRunner.h"
@@ -95,9 +100,16 @@ class Stage : public Services {
   bool replaceScene(Scene* scene);
   // As replaceScene, with the scene made by `build` when the switch is applied, so its set-up
   // runs outside the handler that asked for it. A null result keeps the running scene.
-  bool switchScene(std::function<Scene*()> build);
+  // `screen` names what is built, for the switch gate.
+  bool switchScene(std::function<Scene*()> build, std::string screen = {});
   // True from a queued switch's request until it is applied.
   bool switchQueued() const { return static_cast<bool>(pendingSwitch_); }
+  // Asked, with the screen's name, whenever a switch is due; false holds it until a later
+  // step asks again. Without a gate every switch goes on when due.
+  using SwitchGate = std::function<bool(std::string_view screen)>;
+  void setSwitchGate(SwitchGate gate) { switchGate_ = std::move(gate); }
+  // True while the gate holds a due switch (the game stands still).
+  bool switchHeld() const { return switchHeld_; }
   Scene* runningScene() const { return running_.get(); }
   // Counts the scenes shown so far.
   uint64_t sceneGeneration() const { return sceneGeneration_; }
@@ -186,6 +198,8 @@ class Stage : public Services {
   TouchDispatcher touch_{[this] { return windowSizeInPixels().height; }};
   Ptr<Scene> running_;
   std::function<Scene*()> pendingSwitch_;
+  std::string pendingScreen_;
+  SwitchGate switchGate_;
   std::vector<LifecycleObserver*> observers_;
   struct UpdaterEntry {
     FrameUpdater* updater;
@@ -204,6 +218,7 @@ class Stage : public Services {
   bool loopRunning_ = true;
   bool statsVisible_ = false;
   bool background_ = false;
+  bool switchHeld_ = false;
   bool updatingFrame_ = false;
   bool inHandlers_ = false;
 };
