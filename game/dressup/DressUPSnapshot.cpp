@@ -49,6 +49,7 @@ void DressUP::ImageGenerate1() {
   hideControls();
   std::vector<engine::Node*> leftOut;
   PictureMoment moment;
+  bool eyesAsShown = true;
   if (capture) {
     moment = composeForPicture();
     capture->begin();
@@ -57,11 +58,13 @@ void DressUP::ImageGenerate1() {
     for (const engine::Ptr<engine::Node>& child : children()) {
       if (!child->isVisible()) leftOut.push_back(child.get());
     }
+    eyesAsShown = std::all_of(moment.eyes.begin(), moment.eyes.end(),
+                              [](const auto& shown) { return shown.first->file() == shown.second; });
     endPictureMoment(moment);
   }
   showControls();
   if (!capture) return;
-  showPictureAsFrame(moment, leftOut);
+  if (eyesAsShown) showPictureAsFrame(moment, leftOut);
   // The result comes on a later frame, perhaps after the wardrobe has gone.
   engine::WeakPtr<DressUP> self(this);
   capture->saveToFileAsync(kSnapshotFile, [self](bool saved, const std::string& /*fullPath*/) {
@@ -103,8 +106,8 @@ void DressUP::endPictureMoment(const PictureMoment& moment) {
 void DressUP::showPictureAsFrame(const PictureMoment& moment, const std::vector<engine::Node*>& leftOut) {
   // Drawn over the picture, a burst or the last save's flash would cover the banner frame that
   // lies over them, and a blink's closed eyes would cover her hair: such a frame is drawn whole.
-  // (The jewels' flyers wait off screen, where they draw nothing either way.)
-  if (moment.eyes != kDressUPBlink.frames[0]) return;
+  // (The jewels' flyers wait off screen, where they draw nothing either way.) The caller has
+  // seen that her eyes in the picture are those on screen.
   const engine::Rect window{0, 0, winSize.width, winSize.height};
   for (const engine::Node* node : moment.hidden) {
     if (node->boundingBox().intersectsRect(window)) return;
