@@ -1,8 +1,9 @@
 """Prints what the frames of a --frame-times file cost: median, p95, p99, the worst frames
 with their screens, each screen's arrival (its first frames) and the worst frame against the
-goal of twice the median.
+goal of twice the median; given the frame of the download's tap, also the download's frames
+against the goal of 1.5 times the median.
 
-Usage: bench_frames_report.py LABEL FILE.csv
+Usage: bench_frames_report.py LABEL FILE.csv [DOWNLOAD_TAP_FRAME]
 """
 import csv
 import sys
@@ -11,6 +12,9 @@ WORST_SHOWN = 8
 GOAL_RATIO = 2.0
 # An arrival's set-up runs in its first frame; what it left undone would show in the next few.
 ARRIVAL_FRAMES = 5
+DOWNLOAD_GOAL_RATIO = 1.5
+# The tap's frame, the one that reads the picture back, and one more for a late read.
+DOWNLOAD_FRAMES = 3
 
 
 def percentile(sorted_values, fraction):
@@ -74,11 +78,28 @@ def arrivals(rows):
     return found
 
 
+def report_download(rows, tap_frame):
+    played = [r for r in rows if r["frame"] > 0]
+    median = percentile(sorted(r["total"] for r in played), 0.5)
+    frames = [r for r in played if tap_frame <= r["frame"] < tap_frame + DOWNLOAD_FRAMES]
+    if not frames or median <= 0:
+        print(f"  download: no frames from {tap_frame} on")
+        return
+    shown = ", ".join(f"{r['frame']} {r['total']:.2f} ms (draw {r['draw']:.2f})" for r in frames)
+    ratio = max(r["total"] for r in frames) / median
+    verdict = "met" if ratio <= DOWNLOAD_GOAL_RATIO else "MISSED"
+    print(f"  download frames: {shown}")
+    print(f"  download / median {ratio:7.2f}x (goal <= {DOWNLOAD_GOAL_RATIO:.1f}x): {verdict}")
+
+
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         print(__doc__, file=sys.stderr)
         sys.exit(2)
-    report(sys.argv[1], load(sys.argv[2]))
+    rows = load(sys.argv[2])
+    report(sys.argv[1], rows)
+    if len(sys.argv) == 4 and int(sys.argv[3]) > 0:
+        report_download(rows, int(sys.argv[3]))
 
 
 if __name__ == "__main__":

@@ -80,6 +80,9 @@ class DressUP : public CatalogueStation {
   void showControls();
   PictureMoment composeForPicture();
   void endPictureMoment(const PictureMoment& moment);
+  // The tap's own frame: the picture with the controls over it, when that is what the scene
+  // would draw.
+  void showPictureAsFrame(const PictureMoment& moment, const std::vector<engine::Node*>& leftOut);
   void showPictureSaved();
 
   engine::Sprite* face = nullptr;

@@ -41,6 +41,7 @@ Stage::Stage(StageOptions options) : options_(std::move(options)) {
 }
 
 Stage::~Stage() {
+  frameFromCapture_.reset();
   pictures_.reset();  // finishes the files; their completions would reach a game being torn down
   pendingSwitch_ = nullptr;
   touch_.deliverTo(nullptr);
@@ -150,6 +151,8 @@ void Stage::finishPendingSaves() {
   if (outer) inHandlers_ = false;
 }
 
+void Stage::showNextFrameFrom(FrameFromCapture frame) { frameFromCapture_ = std::move(frame); }
+
 void Stage::addFrameUpdater(FrameUpdater* updater) {
   if (!updater) return;
   for (const auto& e : updaters_) {
@@ -237,6 +240,7 @@ void Stage::show(Scene* scene) {
   Ptr<Scene> old = std::move(running_);
   running_ = scene;
   ++sceneGeneration_;
+  frameFromCapture_.reset();
   touch_.deliverTo(scene);
   if (old) {
     if (old->isRunning()) old->onExit();
@@ -270,6 +274,8 @@ void Stage::step() {
   }
   inHandlers_ = true;
   clock_.advance();
+  // Headless, most steps are never drawn: a picture meant for a frame gone by is let go.
+  if (frameFromCapture_ && clock_.frame() > frameFromCapture_->frame + 1) frameFromCapture_.reset();
   if (pictures_) pictures_->deliver(options_.saveDelivery == SaveDelivery::NextStep);
   if (audio_) audio_->update();
   actions_.update(FrameClock::kStep, clock_.frame());
@@ -288,9 +294,17 @@ void Stage::render() {
 
 void Stage::drawFrame() {
   RenderDevice& dev = device();
+  const Size output = windowSizeInPixels();
+  std::optional<FrameFromCapture> captured = std::exchange(frameFromCapture_, std::nullopt);
   dev.beginFrame({0, 0, 0, 255});
-  {
-    DrawContext context(dev, windowSizeInPixels());
+  if (captured && frameFromCaptureHolds(*captured, running_.get(), clock_.frame(), output)) {
+    drawFrameFromCapture(*captured, dev, output);
+    if (statsVisible_) {
+      DrawContext context(dev, output);
+      drawStats(context);
+    }
+  } else {
+    DrawContext context(dev, output);
     if (running_) running_->visit(context, Affine::identity(), 255);
     if (statsVisible_) drawStats(context);
   }
@@ -298,7 +312,10 @@ void Stage::drawFrame() {
 }
 
 void Stage::presentFrame() {
-  if (window_) window_->present();
+  if (!window_) return;
+  window_->present();
+  // A picture drawn before this frame can now be read without waiting for the drawing.
+  if (pictures_) pictures_->framePresented();
 }
 
 // A strip of blocks, one per ten frames modulo 60, so a stalled loop is visible at a glance.

@@ -1,5 +1,6 @@
 #include "backend/SdlRenderDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <unordered_set>
@@ -329,6 +330,28 @@ bool SdlRenderDevice::readPixels(Image& out) {
   const int width = static_cast<int>(std::lround(output_.width * scaleX));
   const int height = static_cast<int>(std::lround(output_.height * scaleY));
   return readInto(renderer_, width, height, out);
+}
+
+bool SdlRenderDevice::readTargetRows(Texture* target, int firstRow, int rows, Image& out) {
+  if (!target) return false;
+  const int width = target->width();
+  const int height = target->height();
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  if (out.width != width || out.height != height || out.rgba.size() != bytes) {
+    out.width = width;
+    out.height = height;
+    // Every row is read over before it is used: a recycled buffer is not cleared.
+    out.rgba.resize(bytes);
+  }
+  const int first = std::clamp(firstRow, 0, height);
+  const int count = std::clamp(rows, 0, height - first);
+  if (count == 0) return true;
+  if (!setRenderTarget(target)) return false;
+  const SDL_Rect strip{0, first, width, count};
+  uint8_t* at = out.rgba.data() + static_cast<std::size_t>(first) * static_cast<std::size_t>(width) * 4;
+  const bool ok = SDL_RenderReadPixels(renderer_, &strip, SDL_PIXELFORMAT_RGBA32, at, width * 4) == 0;
+  setRenderTarget(nullptr);
+  return ok;
 }
 
 Ptr<Texture> SdlRenderDevice::createRenderTarget(int width, int height) {

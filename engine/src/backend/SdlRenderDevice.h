@@ -40,6 +40,7 @@ class SdlRenderDevice : public RenderDevice {
   Ptr<Texture> createRenderTarget(int width, int height) override;
   bool setRenderTarget(Texture* target) override;
   bool readTargetPixels(Texture* target, Image& out) override;
+  bool readTargetRows(Texture* target, int firstRow, int rows, Image& out) override;
   Size outputSize() const override { return output_; }
 
   SDL_Renderer* renderer() const { return renderer_; }

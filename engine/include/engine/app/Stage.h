@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,7 @@
 #include "engine/core/Services.h"
 #include "engine/files/FileLocations.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/FrameFromCapture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/FrameClock.h"
@@ -169,6 +171,7 @@ class Stage : public Services {
   // tools at a frame boundary, and for a program about to stop (a Stage going away finishes
   // its writes but calls no completion).
   void finishPendingSaves();
+  void showNextFrameFrom(FrameFromCapture frame) override;
 
   // Engine nodes that simulate every frame (particle emitters, engine::FrameUpdater).
   using FrameUpdater = engine::FrameUpdater;
@@ -212,6 +215,8 @@ class Stage : public Services {
   std::unique_ptr<AudioPlayer> audio_;
   std::unique_ptr<Settings> settings_;
   std::unique_ptr<PictureSaver> pictures_;
+  // The next frame, when a screen has just drawn itself into a capture (showNextFrameFrom).
+  std::optional<FrameFromCapture> frameFromCapture_;
   uint64_t sceneGeneration_ = 0;
   uint64_t deviceGeneration_ = 0;
   double frameInterval_ = FrameClock::kStep;

@@ -86,6 +86,10 @@ class RenderDevice {
   virtual Ptr<Texture> createRenderTarget(int width, int height) = 0;
   virtual bool setRenderTarget(Texture* target) = 0;
   virtual bool readTargetPixels(Texture* target, Image& out) = 0;
+  // Rows [firstRow, firstRow + rows) of `target` into the same rows of `out`, which is sized to
+  // the whole target first if it is not. A browser reads a whole window's picture in one long
+  // stall; a few rows a frame cost a little each. The default reads it all and keeps the rows.
+  virtual bool readTargetRows(Texture* target, int firstRow, int rows, Image& out);
 
   // The size drawing is laid out for, in pixels.
   virtual Size outputSize() const = 0;
