@@ -78,6 +78,7 @@ class ScreenLeft : public testing_support::StageTest {
     testing_support::writePng(assets.path() / "wardrobe.png", 8, 8, {0, 200, 0, 255});
     testing_support::writePng(assets.path() / "button.png", 4, 4, {0, 0, 200, 255});
     testing_support::writePng(assets.path() / "spark.png", 8, 8, {255, 255, 255, 255});
+    testing_support::writePng(assets.path() / "later.png", 8, 8, {200, 200, 0, 255});
     std::filesystem::copy_file(std::filesystem::path(MAKEOVER_TEST_DATA_DIR) / "particles" / "burst.plist",
                                assets.path() / "burst.plist");
     writeWav(assets.path() / "Wow.wav", kTwoSeconds);
@@ -102,6 +103,8 @@ class ScreenLeft : public testing_support::StageTest {
     Scene* scene = Scene::create(*stage);
     scene->addChild(Sprite::create("wardrobe.png"));
     scene->addChild(Sprite::create("button.png"));
+    // Loaded in its set-up for a later moment, and held by nothing yet.
+    if (loadsForLater_) (void)stage->textures().get("later.png");
     stage->audio().playEffect("tick.wav");
     stage->audio().playEffect("Great.wav");
     stage->audio().stopAllEffects();
@@ -130,6 +133,7 @@ class ScreenLeft : public testing_support::StageTest {
   }
 
   Station next_ = Station::Table;
+  bool loadsForLater_ = false;
 
   CacheContents contents() {
     const EffectCacheUse effects = stage->audio().keptEffects();
@@ -162,6 +166,18 @@ TEST_F(ScreenLeft, WhatOnlyTheLeftScreenUsedLeavesTheCachesAndWhatTheNextSharesS
   EXPECT_EQ(atWardrobe.effects, 2u) << "the wardrobe's tick and praise";
   // The table kept 2 s of praise and 1 s of tick, the wardrobe 1 s of each.
   EXPECT_EQ(atWardrobe.effectBytes * 3, atTable.effectBytes * 2) << atTable << " then " << atWardrobe;
+}
+
+// What the next screen loads in its set-up is its own, held by a sprite or not: only what was
+// cached before the switch can go, or a stage's later picture would be decoded again mid-play.
+TEST_F(ScreenLeft, AnImageTheNextScreenLoadedForLaterStaysPastTheGiveBack) {
+  stage->runScene(table());
+  step();
+  loadsForLater_ = true;
+  goTo(Station::Wardrobe);
+  step();
+  EXPECT_TRUE(stage->textures().contains("later.png"));
+  EXPECT_FALSE(stage->textures().contains("flash.png")) << "the table's alone, held by its cancelled timer";
 }
 
 TEST_F(ScreenLeft, ARoundTripHoldsWhatTheFirstVisitHeld) {

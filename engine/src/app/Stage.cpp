@@ -222,8 +222,10 @@ void Stage::applyPendingSwitch() {
   if (!pendingSwitch_) return;
   switchHeld_ = switchGate_ && !switchGate_(pendingScreen_);
   if (switchHeld_) return;
-  // Before the new screen's set-up, so the sounds it plays count as its own.
+  // Before the new screen's set-up, so the sounds and images it loads count as its own.
   if (audio_) audio_->markKeptEffects();
+  if (textures_) textures_->markLeft();
+  if (particles_) particles_->markLeft();
   // Still pending while it is built: a switch its set-up asked for would be a second one.
   Ptr<Scene> next(pendingSwitch_());
   pendingSwitch_ = nullptr;

@@ -29,8 +29,7 @@ void AheadTextures::keepOnly(const std::unordered_set<std::string>& paths) {
 
 std::size_t AheadTextures::bytes() const {
   std::size_t total = 0;
-  for (const auto& [path, made] : made_)
-    total += std::size_t{4} * made.file.header.width * made.file.header.height;
+  for (const auto& [path, made] : made_) total += std::size_t{4} * made.file.header.width * made.file.header.height;
   return total;
 }
 

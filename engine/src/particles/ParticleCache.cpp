@@ -60,7 +60,10 @@ Ptr<ParticleDefinition> loadParticleDefinition(const std::string& file, Services
 }
 
 Ptr<ParticleDefinition> ParticleCache::get(const std::string& file) {
-  if (auto it = definitions_.find(file); it != definitions_.end()) return it->second;
+  if (auto it = definitions_.find(file); it != definitions_.end()) {
+    left_.erase(file);
+    return it->second;
+  }
   Ptr<ParticleDefinition> definition = loadParticleDefinition(file, services_);
   definitions_[file] = definition;
   const ParticleDescription& d = definition->description();
@@ -72,8 +75,15 @@ Ptr<ParticleDefinition> ParticleCache::get(const std::string& file) {
   return definition;
 }
 
+void ParticleCache::markLeft() {
+  left_.clear();
+  for (const auto& [file, definition] : definitions_) left_.insert(file);
+}
+
 void ParticleCache::purgeUnused() {
-  std::erase_if(definitions_, [](const auto& entry) { return entry.second->refCount() == 1; });
+  std::erase_if(definitions_,
+                [this](const auto& entry) { return left_.contains(entry.first) && entry.second->refCount() == 1; });
+  left_.clear();
 }
 
 std::size_t ParticleCache::bytes() const {

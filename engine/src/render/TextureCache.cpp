@@ -23,7 +23,10 @@ Ptr<Texture> TextureCache::standIn() {
 }
 
 Ptr<Texture> TextureCache::get(const std::string& file) {
-  if (auto it = textures_.find(file); it != textures_.end()) return it->second;
+  if (auto it = textures_.find(file); it != textures_.end()) {
+    left_.erase(file);
+    return it->second;
+  }
   Ptr<Texture> texture;
   if (auto path = files_.assetPath(file)) {
     std::string problem;
@@ -53,13 +56,22 @@ std::vector<std::string> TextureCache::names() const {
   return out;
 }
 
-void TextureCache::purge() { textures_.clear(); }
+void TextureCache::purge() {
+  textures_.clear();
+  left_.clear();
+}
+
+void TextureCache::markLeft() {
+  left_.clear();
+  for (const auto& [file, texture] : textures_) left_.insert(file);
+}
 
 void TextureCache::purgeUnused() {
   std::erase_if(textures_, [this](const auto& entry) {
     const Ptr<Texture>& texture = entry.second;
-    return texture != standIn_ && texture->refCount() == 1;
+    return left_.contains(entry.first) && texture != standIn_ && texture->refCount() == 1;
   });
+  left_.clear();
 }
 
 std::size_t TextureCache::bytes() const {

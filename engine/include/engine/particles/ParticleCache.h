@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/Ref.h"
@@ -40,7 +41,12 @@ class ParticleCache {
   // Reads through the services' asset folder, texture cache and render device.
   explicit ParticleCache(Services& services) : services_(services) {}
   Ptr<ParticleDefinition> get(const std::string& file);
-  void purge() { definitions_.clear(); }
+  void purge() {
+    definitions_.clear();
+    left_.clear();
+  }
+  // As TextureCache::markLeft(): only what is cached now can go at the next purgeUnused().
+  void markLeft();
   // Drops the descriptions no emitter holds any more: those of a screen just released.
   void purgeUnused();
   std::size_t size() const { return definitions_.size(); }
@@ -51,6 +57,7 @@ class ParticleCache {
  private:
   Services& services_;
   std::unordered_map<std::string, Ptr<ParticleDefinition>> definitions_;
+  std::unordered_set<std::string> left_;             // marked by markLeft() and not asked for since
   std::set<std::pair<int, int>> inexactBlendsTold_;  // survives purges: once per run is enough
 };
 

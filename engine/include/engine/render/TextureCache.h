@@ -7,6 +7,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/files/FileLocations.h"
@@ -24,8 +25,13 @@ class TextureCache {
   void decodeAhead(const std::vector<std::string>& files);
   // Drops every cached texture; nodes still holding one keep it alive.
   void purge();
-  // Drops the textures nothing but the cache holds (no sprite, emitter or action): what a
-  // screen just released used alone. Files that gave the stand-in stay remembered.
+  // Marks what is cached now as the leaving screen's, before the next one is built: only
+  // those can be dropped by purgeUnused(), so the next screen's images loaded in its set-up for
+  // later (a stage's panel, a blink's other eyes) stay until it needs them.
+  void markLeft();
+  // Drops the marked textures nothing but the cache holds (no sprite, emitter or action) and
+  // not asked for since the mark: what a screen just released used alone. Files that gave the
+  // stand-in stay remembered.
   void purgeUnused();
   std::size_t size() const { return textures_.size(); }
   // The pixel memory of the cached textures, four bytes a pixel, the stand-in not counted.
@@ -39,6 +45,7 @@ class TextureCache {
   RenderDevice& device_;
   const FileLocations& files_;
   std::unordered_map<std::string, Ptr<Texture>> textures_;
+  std::unordered_set<std::string> left_;  // marked by markLeft() and not asked for since
   Ptr<Texture> standIn_;
 };
 
