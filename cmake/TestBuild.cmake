@@ -1,19 +1,14 @@
-# set_test_build(<target>): how a test executable is compiled.
+# set_test_build(<target>): how a test executable's own files are compiled.
 #
-# Every test file pulls in gtest: parsed once per executable with the tree's common headers.
+# The test files were most of the build's time: gtest's macros expand into large functions that
+# -O2 and full debug info spend minutes on under the sanitizers, and the test code's own speed is
+# no figure of anything. They are built at -Og with line tables only. Later flags win, so this
+# overrides the preset's level for the test files alone: the engine and game code under test
+# keeps the preset's flags, the sanitizers are unchanged and their reports keep file and line.
+# A Debug build (the dev preset) is for stepping through tests: it keeps its own flags.
 #
-# The test files' own code is built with light optimisation and line tables only. Those files
-# cost most of the build (gtest's macros expand into large functions that -O2 and full debug
-# info under the sanitizers spend most of their time on), and their speed is no figure of
-# anything. Later flags win, so these override the preset's for the test files alone: the
-# engine and game code under test keeps the preset's own flags, and the sanitizers and their
-# file:line reports are unchanged.
-include(${CMAKE_CURRENT_LIST_DIR}/CommonHeaders.cmake)
-
+# A precompiled header for gtest and nlohmann/json was tried too: with GCC it saved nothing on
+# these files and cost a header build per target.
 function(set_test_build target)
-  precompile_common_headers(${target})
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
-  # A Debug build (the dev preset) is for stepping through tests: it keeps its full debug info.
-  target_compile_options(${target} PRIVATE
-    $<$<CONFIG:RelWithDebInfo,Release>:-O1> $<$<CONFIG:RelWithDebInfo>:-g1>)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og -g1> $<$<CONFIG:Release>:-Og>)
 endfunction()

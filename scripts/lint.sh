@@ -46,28 +46,19 @@ fi
 build="build/$preset"
 [ -f "$build/compile_commands.json" ] || cmake --preset "$preset" >/dev/null
 mapfile -t sources < <(git ls-files 'engine/*.cpp' 'game/*.cpp' 'desktop/*.cpp' 'web/*.cpp')
-tidy_db=$(mktemp -d)
-out="$tidy_db/findings"
-trap 'rm -rf "$tidy_db"' EXIT
-# Only the files this build compiles: the web glue has no entry in a desktop build. GCC's
-# precompiled header is left out of their command lines: clang cannot read it, and each file
-# includes what it uses.
-mapfile -t sources < <(python3 - "$build/compile_commands.json" "$tidy_db/compile_commands.json" "${sources[@]}" <<'PY'
-import json, os, re, sys
-entries = json.load(open(sys.argv[1]))
-pch = re.compile(r" -Winvalid-pch| -include \S*cmake_pch\.hxx")
-for e in entries:
-    if "command" in e:
-        e["command"] = pch.sub("", e["command"])
-json.dump(entries, open(sys.argv[2], "w"))
-known = {os.path.realpath(e["file"]) for e in entries}
-for f in sys.argv[3:]:
+# Only the files this build compiles: the web glue has no entry in a desktop build.
+mapfile -t sources < <(python3 - "$build/compile_commands.json" "${sources[@]}" <<'PY'
+import json, os, sys
+known = {os.path.realpath(e["file"]) for e in json.load(open(sys.argv[1]))}
+for f in sys.argv[2:]:
     if os.path.realpath(f) in known:
         print(f)
 PY
 )
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
 # clang-tidy reads GCC's command lines: flags clang does not know are dropped, not fatal.
-if ! printf '%s\0' "${sources[@]}" | xargs -0 -n 4 -P "$jobs" clang-tidy -p "$tidy_db" --quiet \
+if ! printf '%s\0' "${sources[@]}" | xargs -0 -n 4 -P "$jobs" clang-tidy -p "$build" --quiet \
     --extra-arg=-Wno-unknown-warning-option --extra-arg=-Wno-unused-command-line-argument >"$out" 2>/dev/null; then
   grep -E 'error:|warning:' -A3 "$out" >&2 || cat "$out" >&2
   echo "lint.sh: clang-tidy found the above" >&2
