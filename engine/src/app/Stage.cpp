@@ -268,6 +268,7 @@ void Stage::render() {
 }
 
 void Stage::drawFrame() {
+  if (window_) window_->prepareFrame();
   RenderDevice& dev = device();
   dev.beginFrame({0, 0, 0, 255});
   {
