@@ -9,10 +9,11 @@ FrameTimes::FrameTimes(const std::string& path) : path_(path), out_(path, std::i
   if (out_) out_ << kHeader << "\n";
 }
 
-void FrameTimes::add(uint64_t frame, const std::string& scene, double stepMs, double drawMs, double presentMs) {
+void FrameTimes::add(uint64_t frame, const std::string& scene, double stepMs, double drawMs, double presentMs,
+                     std::size_t aheadBytes) {
   char numbers[200];
-  std::snprintf(numbers, sizeof numbers, "%.3f,%.3f,%.3f,%.3f,%.1f", stepMs, drawMs, presentMs,
-                stepMs + drawMs + presentMs, residentMegabytes());
+  std::snprintf(numbers, sizeof numbers, "%.3f,%.3f,%.3f,%.3f,%.1f,%.1f", stepMs, drawMs, presentMs,
+                stepMs + drawMs + presentMs, residentMegabytes(), static_cast<double>(aheadBytes) / (1024.0 * 1024.0));
   // Screen names are class names: never a comma or a quote to escape.
   out_ << frame << ',' << scene << ',' << numbers << '\n';
 }

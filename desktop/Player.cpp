@@ -55,7 +55,8 @@ int runHeadless(engine::Stage& stage, ScriptRunner& runner, const PlayerOptions&
     if (hasScript && runner.finished() && !o.frames) break;
     stage.step();  // does nothing while the game is in the background
     const double stepMs = millisecondsSince(start) - (runner.toolMilliseconds() - toolBefore);
-    if (times) times->add(stage.frame(), runningScreenName(stage), stepMs, 0.0, 0.0);
+    if (times)
+      times->add(stage.frame(), runningScreenName(stage), stepMs, 0.0, 0.0, stage.renderDevice().decodedAheadBytes());
   }
   return runner.failed() ? 1 : 0;
 }
@@ -68,7 +69,8 @@ int runWindowed(engine::Stage& stage, ScriptRunner& runner, const PlayerOptions&
     hooks.afterFrame = [&](const engine::FrameTiming& t) {
       const double tool = runner.toolMilliseconds() - toolCounted;
       toolCounted = runner.toolMilliseconds();
-      times->add(stage.frame(), runningScreenName(stage), std::max(t.stepMs - tool, 0.0), t.drawMs, t.presentMs);
+      times->add(stage.frame(), runningScreenName(stage), std::max(t.stepMs - tool, 0.0), t.drawMs, t.presentMs,
+                 stage.renderDevice().decodedAheadBytes());
     };
   }
   hooks.beforeStep = [&] {

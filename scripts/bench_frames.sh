@@ -9,12 +9,16 @@ Usage: scripts/bench_frames.sh [--build DIR] [--renderer opengl|software] [--tri
 
 Runs BUILD/desktop/makeover (default build/release, already built with its assets):
   - the whole-game script in a window, with --frame-times, and prints median, p95, p99 and
-    the worst frames with their screens, against the goal of twice the median;
+    the worst frames with their screens and each screen's arrival, against the goal of
+    twice the median, and the download's frames (the tap's, the read-back's) against the
+    goal of 1.5 times the median;
   - the same headless;
   - N round trips (default 100) between the make-up and the wardrobe, headless and in a
     window, and the resident memory in the make-up on each return;
   - the memory at the whole game's end against BUILD/bench/plain_screen_holder, a plain SDL
-    program holding the images of that screen.
+    program holding the images of that screen, plus the next screen's pictures the game holds
+    decoded ahead at that frame (the frame times' ahead_mb), which the plain program has no
+    next screen to need.
 A window needs a display; without one the runs go through xvfb-run (Debian's xvfb).
 Exit code: 0 printed, 1 a run failed, 2 bad usage.
 USAGE
@@ -46,8 +50,9 @@ trap 'rm -rf "$work"' EXIT
 # The script's own shots draw and decode what a player's frames never would: left out, but
 # for one dump at the end that names the last screen's images. A window run has no end of its
 # own: the script ends it.
-{ grep -vE '^(shot|dump) ' tests/data/scripts/whole-game.script; printf 'wait 0.5\ndump whole-game-end.json\nquit\n'; } \
-  > "$work/whole-game.script"
+# A dump right after the download's tap names its frame (the same step in every run).
+{ grep -vE '^(shot|dump) ' tests/data/scripts/whole-game.script | sed -E 's/^(tap 55 955( .*)?)$/\1\ndump download-tap.json/'
+  printf 'wait 0.5\ndump whole-game-end.json\nquit\n'; } > "$work/whole-game.script"
 python3 scripts/bench_round_trips.py "$trips" > "$work/round-trips.script"
 
 windowed() {
@@ -82,7 +87,9 @@ play headless "$work/whole-game.script" headless-game
 play headless "$work/round-trips.script" headless-trips
 play windowed "$work/round-trips.script" window-trips
 
-python3 scripts/bench_frames_report.py "whole game in a window ($renderer)" "$work/window-game.csv"
+tap=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["time"]["frames"])' \
+  "$work/headless-game/download-tap.json" 2>/dev/null || echo 0)
+python3 scripts/bench_frames_report.py "whole game in a window ($renderer)" "$work/window-game.csv" "$tap"
 python3 scripts/bench_frames_report.py "whole game headless" "$work/headless-game.csv"
 # The yardstick: a plain SDL program in the same kind of window holding the images the game's
 # last screen shows (read from the run's final dump).

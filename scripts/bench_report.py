@@ -29,7 +29,7 @@ PAIRS = [
 
 # Where the engine's time goes beyond the baseline's, printed when a goal is missed.
 EXTRA_WORK = {
-    "BM_EngineTextureLoad": "beyond the decode the engine checks the header and every PNG chunk's checksum, and scans the pixels for opacity",
+    "BM_EngineTextureLoad": "beyond the decode the engine checks that the file is regular and within its bound, reads its header and checks every critical PNG chunk's checksum (its opacity comes from the decoded format: no pixel is scanned)",
     "BM_SnapshotSave": "the engine writes on a worker thread: most of its wall time is the disk's flush, as the plain one's",
 }
 

@@ -1,17 +1,27 @@
 #include "app/ArrivalImages.h"
 
+#include <algorithm>
 #include <span>
 
+#include "app/MakeupGlobals.h"
+#include "app/WornOutfit.h"
+#include "dressup/DressUP.h"
+#include "dressup/DressUPCatalogue.h"
 #include "engine/app/Stage.h"
+#include "frame/AssetNames.h"
+#include "makeup/MakeUp.h"
+#include "makeup/MakeUpCatalogue.h"
 
 namespace {
 
 // What each screen's set-up loads, in the order it loads them: its fixed sprites, the first
-// page of its rows and the choices it opens with. Images chosen later (another item, a tool
-// picked up) are decoded when asked for, as before.
+// page of its rows and the choices it opens with; then what it shows in its first seconds
+// untouched (the blink's other eyes, the twinkles, the chosen marks). What the player chose
+// before is added as it stands (wornNow). Images chosen later (another item, a tool picked
+// up) are decoded when asked for, as before.
 constexpr const char* kMainMenuImages[] = {
     "bg_Spalsh.png", "Charecter.png", "Charecter_close_eye.png", "Title.png",
-    "Star_2.png",    "BT_Play.png",   "BT_moregame.png",
+    "Star_2.png",    "BT_Play.png",   "BT_moregame.png",         "Charecter_open_eye.png",
 };
 
 constexpr const char* kSpaImages[] = {
@@ -66,6 +76,8 @@ constexpr const char* kSpaImages[] = {
     "bt_like.png",
     "bt_music_on.png",
     "bt_Setting.png",
+    "Open_Eye.png",
+    "Star_2.png",
 };
 
 constexpr const char* kMakeUpImages[] = {
@@ -110,6 +122,8 @@ constexpr const char* kMakeUpImages[] = {
     "Mackup_Use_eyeliner9.png",
     "Mackup_Use_eyelash1.png",
     "Mackup_Use_blush4.png",
+    "Selected_Glow.png",
+    "Star_2.png",
 };
 
 constexpr const char* kDressUPImages[] = {
@@ -155,6 +169,9 @@ constexpr const char* kDressUPImages[] = {
     "Next_Bt.png",
     "bt_Setting.png",
     "download.png",
+    "Face_New_1.png",
+    "Selected_Glow.png",
+    "Star_2.png",
 };
 
 struct ScreenImages {
@@ -175,6 +192,31 @@ const ScreenImages kScreens[] = {
     {.screen = "DressUP", .images = kDressUPImages, .next = "MakeUp"},
 };
 
+// The make-up and the wardrobe put on again what she wore when she left them.
+std::vector<std::string> wornNow(std::string_view screen) {
+  std::vector<std::string> worn;
+  if (screen == "MakeUp") {
+    for (int number : kMakeUpRestoreOrder) {
+      const MakeUpCategory* c = MakeUp::category(number);
+      if (!c || !c->wear.global) continue;
+      worn.push_back(numberedFile(c->wornPattern, *c->wear.global, makeupLaunchValue(c->wear.global)));
+    }
+  } else if (screen == "DressUP") {
+    const WornOutfit& outfit = wornOutfit();
+    worn.push_back(dressup::wornImage(outfit.dressCategory, outfit.dressItem));
+    worn.push_back(dressup::wornImage(3, outfit.hairItem));
+    for (int i = 0; i < WornOutfit::kJewelleryCategories; ++i) {
+      const int item = outfit.jewels.at(static_cast<std::size_t>(i));
+      if (item != 0) worn.push_back(dressup::wornImage(WornOutfit::kFirstJewelleryCategory + i, item));
+    }
+    // Her make-up from the make-up table, and the layer her eyes shut to when she blinks.
+    for (std::string& image : DressUP::wornMakeUpImages()) worn.push_back(std::move(image));
+    worn.emplace_back(content::dressup::kEyesShutImage);
+  }
+  std::erase(worn, std::string());
+  return worn;
+}
+
 const ScreenImages* find(std::string_view screen) {
   for (const ScreenImages& s : kScreens) {
     if (s.screen == screen) return &s;
@@ -187,7 +229,11 @@ const ScreenImages* find(std::string_view screen) {
 std::vector<std::string> arrivalImages(std::string_view screen) {
   const ScreenImages* s = find(screen);
   if (!s) return {};
-  return {s->images.begin(), s->images.end()};
+  std::vector<std::string> images(s->images.begin(), s->images.end());
+  for (std::string& image : wornNow(screen)) {
+    if (std::find(images.begin(), images.end(), image) == images.end()) images.push_back(std::move(image));
+  }
+  return images;
 }
 
 std::string_view nextScreenAfter(std::string_view screen) {
@@ -196,7 +242,14 @@ std::string_view nextScreenAfter(std::string_view screen) {
 }
 
 void decodeNextScreenAhead(engine::Stage& stage, std::string_view shown) {
-  std::vector<std::string> images = arrivalImages(nextScreenAfter(shown));
+  // First what this screen shows soon but has not loaded yet (the blink's other eyes on its
+  // next frame): a request for the next screen alone would let them go.
+  std::vector<std::string> images;
+  for (std::string& image : arrivalImages(shown)) {
+    if (!stage.textures().contains(image)) images.push_back(std::move(image));
+  }
+  const std::vector<std::string> next = arrivalImages(nextScreenAfter(shown));
+  images.insert(images.end(), next.begin(), next.end());
   if (const ScreenImages* s = find(shown); s && !s->afterThat.empty()) {
     const std::vector<std::string> later = arrivalImages(s->afterThat);
     images.insert(images.end(), later.begin(), later.end());

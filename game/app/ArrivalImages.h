@@ -15,5 +15,6 @@ class Stage;
 std::vector<std::string> arrivalImages(std::string_view screen);
 // Where a player usually goes from `screen` ("" when not known).
 std::string_view nextScreenAfter(std::string_view screen);
-// Asks the stage's device to decode the arrival images of the screen after `shown`.
+// Asks the stage's device to decode the arrival images of the screen after `shown`, keeping
+// those of `shown` it has not loaded yet.
 void decodeNextScreenAhead(engine::Stage& stage, std::string_view shown);

@@ -25,6 +25,10 @@ class DressUP : public CatalogueStation {
   // The nine categories: page, icon, thumbnails and what each item puts on.
   static std::span<const dressup::DressCategory> categories();
   static const dressup::DressCategory* category(int number) { return categoryNumbered(categories(), number); }
+  // The make-up chosen at the table as her face here wears it now, one image a make-up layer
+  // ("" for a family she does not wear here). A global holding no item gives the launch look,
+  // with a log line naming it when `nameBadGlobals` (the arrival's own set-up).
+  static std::vector<std::string> wornMakeUpImages(bool nameBadGlobals = false);
 
   // Saves a picture of her without the controls and hands it to the host.
   void ImageGenerate1();
@@ -76,6 +80,9 @@ class DressUP : public CatalogueStation {
   void showControls();
   PictureMoment composeForPicture();
   void endPictureMoment(const PictureMoment& moment);
+  // The tap's own frame: the picture with the controls over it, when that is what the scene
+  // would draw.
+  void showPictureAsFrame(const PictureMoment& moment, const std::vector<engine::Node*>& leftOut);
   void showPictureSaved();
 
   engine::Sprite* face = nullptr;

@@ -16,8 +16,9 @@ using namespace dressup;
 namespace {
 
 // The item a make-up family's category keeps in its global; the launch look's where the global
-// holds no item (only a station built before the launch set them sees that).
-int32_t chosenItem(const content::Family& family) {
+// holds no item (only a station built before the launch set them sees that), named in a log
+// line when `nameBadGlobal`.
+int32_t chosenItem(const content::Family& family, bool nameBadGlobal) {
   const auto& families = content::makeup::kFamilies;
   const auto at = std::find(families.begin(), families.end(), &family);
   const MakeUpCategory* category = MakeUp::category(static_cast<int>(at - families.begin()) + 1);
@@ -25,14 +26,15 @@ int32_t chosenItem(const content::Family& family) {
   const int32_t item = *category->wear.global;
   if (item >= kFirstItem && item <= kLastItem) return item;
   const int32_t launch = makeupLaunchValue(category->wear.global);
+  if (!nameBadGlobal) return launch;
   engine::logWarning("dressup", "worn item " + std::to_string(item) + " of " + makeupGlobalName(category->wear.global) +
                                     " is not 1 to 10; wearing item " + std::to_string(launch));
   return launch;
 }
 
-std::string wornMakeUpImage(const content::Family& family) {
+std::string wornMakeUpImage(const content::Family& family, bool nameBadGlobal) {
   const content::WardrobeMakeUp* worn = wardrobeMakeUp(family);
-  return worn ? numberedFile(worn->wornPattern, chosenItem(family)) : std::string();
+  return worn ? numberedFile(worn->wornPattern, chosenItem(family, nameBadGlobal)) : std::string();
 }
 
 bool shutsWithEyes(const content::Family& family) {
@@ -58,12 +60,18 @@ std::span<const DressUP::MakeUpLayer> DressUP::makeUpLayers() {
   return kLayers;
 }
 
+std::vector<std::string> DressUP::wornMakeUpImages(bool nameBadGlobals) {
+  std::vector<std::string> images;
+  for (const MakeUpLayer& row : makeUpLayers()) images.push_back(wornMakeUpImage(*row.family, nameBadGlobals));
+  return images;
+}
+
 void DressUP::wearMakeUp() {
-  makeUpImages_.clear();
-  for (const MakeUpLayer& row : makeUpLayers()) {
-    makeUpImages_.push_back(wornMakeUpImage(*row.family));
-    if (engine::Sprite* layer = this->*row.layer; layer && !makeUpImages_.back().empty()) {
-      layer->setTexture(makeUpImages_.back());
+  makeUpImages_ = wornMakeUpImages(true);
+  const auto rows = makeUpLayers();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (engine::Sprite* layer = this->*rows[i].layer; layer && !makeUpImages_[i].empty()) {
+      layer->setTexture(makeUpImages_[i]);
     }
   }
 }

@@ -1,5 +1,7 @@
 // The snapshot: the controls are hidden, the running scene is drawn into a window-sized
 // picture and the controls come back within the same tap, so the player never sees them go.
+// The tap's frame is that picture with the controls drawn over it, so the scene is drawn once
+// for it, and its pixels are read back a frame later, once the drawing is done.
 // The picture is then saved as "screeshot.png"; the host hears of it only once the file is
 // complete, and that call needs nothing of this screen, which may be gone by then. A saved
 // picture is shown as saved: a flash, the shutter and the picture shrinking into the button.
@@ -45,15 +47,24 @@ void DressUP::ImageGenerate1() {
   }
   engine::CaptureTexture* capture = capture_.get();
   hideControls();
+  std::vector<engine::Node*> leftOut;
+  PictureMoment moment;
+  bool eyesAsShown = true;
   if (capture) {
-    const PictureMoment moment = composeForPicture();
+    moment = composeForPicture();
     capture->begin();
     capture->draw(parent() ? parent() : this);
     capture->end();
+    for (const engine::Ptr<engine::Node>& child : children()) {
+      if (!child->isVisible()) leftOut.push_back(child.get());
+    }
+    eyesAsShown = std::all_of(moment.eyes.begin(), moment.eyes.end(),
+                              [](const auto& shown) { return shown.first->file() == shown.second; });
     endPictureMoment(moment);
   }
   showControls();
   if (!capture) return;
+  if (eyesAsShown) showPictureAsFrame(moment, leftOut);
   // The result comes on a later frame, perhaps after the wardrobe has gone.
   engine::WeakPtr<DressUP> self(this);
   capture->saveToFileAsync(kSnapshotFile, [self](bool saved, const std::string& /*fullPath*/) {
@@ -90,6 +101,22 @@ DressUP::PictureMoment DressUP::composeForPicture() {
 void DressUP::endPictureMoment(const PictureMoment& moment) {
   for (const auto& [sprite, image] : moment.eyes) sprite->setTexture(image);
   for (engine::Node* node : moment.hidden) node->setVisible(true);
+}
+
+void DressUP::showPictureAsFrame(const PictureMoment& moment, const std::vector<engine::Node*>& leftOut) {
+  // Drawn over the picture, a burst or the last save's flash would cover the banner frame that
+  // lies over them, and a blink's closed eyes would cover her hair: such a frame is drawn whole.
+  // (The jewels' flyers wait off screen, where they draw nothing either way.) The caller has
+  // seen that her eyes in the picture are those on screen.
+  const engine::Rect window{0, 0, winSize.width, winSize.height};
+  for (const engine::Node* node : moment.hidden) {
+    if (node->boundingBox().intersectsRect(window)) return;
+  }
+  std::vector<engine::Node*> controls;
+  for (engine::Node* node : leftOut) {
+    if (node->isVisible()) controls.push_back(node);
+  }
+  capture_->showAsNextFrame(parent() ? parent() : this, controls);
 }
 
 void DressUP::showPictureSaved() {

@@ -16,7 +16,7 @@ namespace {
 struct Row {
   long frame = 0;
   std::string scene;
-  double step = 0, draw = 0, present = 0, total = 0, rss = 0;
+  double step = 0, draw = 0, present = 0, total = 0, rss = 0, ahead = 0;
 };
 
 struct Csv {
@@ -33,7 +33,7 @@ Csv readCsv(const std::string& path) {
     std::vector<std::string> fields;
     std::stringstream cells(line);
     for (std::string f; std::getline(cells, f, ',');) fields.push_back(f);
-    if (fields.size() != 7) {
+    if (fields.size() != 8) {
       csv.malformed.push_back(line);
       continue;
     }
@@ -45,6 +45,7 @@ Csv readCsv(const std::string& path) {
     r.present = std::stod(fields[4]);
     r.total = std::stod(fields[5]);
     r.rss = std::stod(fields[6]);
+    r.ahead = std::stod(fields[7]);
     csv.rows.push_back(r);
   }
   return csv;
@@ -66,7 +67,7 @@ class FrameTimes : public ::testing::Test {
     return path.string();
   }
   static void expectWellFormed(const Csv& csv) {
-    EXPECT_EQ(csv.header, "frame,scene,step_ms,draw_ms,present_ms,total_ms,rss_mb");
+    EXPECT_EQ(csv.header, "frame,scene,step_ms,draw_ms,present_ms,total_ms,rss_mb,ahead_mb");
     EXPECT_TRUE(csv.malformed.empty()) << csv.malformed.front();
     for (const Row& r : csv.rows) {
       EXPECT_GE(r.step, 0.0);
@@ -75,6 +76,8 @@ class FrameTimes : public ::testing::Test {
       // Each part is rounded to a microsecond on its own.
       EXPECT_NEAR(r.total, r.step + r.draw + r.present, 0.0025) << "frame " << r.frame;
       EXPECT_GT(r.rss, 0.0);
+      EXPECT_GE(r.ahead, 0.0);
+      EXPECT_LT(r.ahead, r.rss);
     }
   }
   testing_support::TempDir dir;

@@ -202,6 +202,50 @@ TEST_F(DressUPSnapshot, LeavingRightAfterTheTapStillHandsThePictureOver) {
   EXPECT_EQ(pictureHost->completeAtCall, std::vector<bool>{true});
 }
 
+// The tap's frame, as a window delivers the save, is drawn from the picture with the controls
+// over it, and shows what drawing the whole wardrobe again would; where a control-free picture
+// cannot make that frame (her eyes closed for the blink, a burst under the banner frame), the
+// frame is drawn whole. Before the first twinkle (a second in), nothing moves between the tap
+// and its frame, so the two agree pixel for pixel.
+TEST_F(DressUPSnapshot, TheTapsFrameShowsWhatTheWholeWardrobeWould) {
+  enum class AtTheTap { Still, EyesClosed, BurstAlive };
+  saveDelivery = engine::SaveDelivery::WhenWritten;
+  for (AtTheTap moment : {AtTheTap::Still, AtTheTap::EyesClosed, AtTheTap::BurstAlive}) {
+    SCOPED_TRACE(static_cast<int>(moment));
+    SetUp();
+    if (moment == AtTheTap::EyesClosed) {
+      while (image("face") == "Face_New_2.png") step();
+    }
+    if (moment == AtTheTap::BurstAlive) {
+      tapAndStep("categoryNextButton");
+      step(10);
+      tapAndStep(slot(2));
+    }
+    if (moment == AtTheTap::Still) {
+      ASSERT_EQ(find("twinkle"), nullptr);
+    }
+    tap(centreOf("downloadButton"));
+    step();
+    const uint64_t before = stage->renderDevice().stats().triangles;
+    stage->render();
+    const uint64_t tapFrame = stage->renderDevice().stats().triangles - before;
+    engine::Image shown;
+    ASSERT_TRUE(stage->renderDevice().readPixels(shown));
+    stage->render();
+    const uint64_t wholeFrame = stage->renderDevice().stats().triangles - before - tapFrame;
+    engine::Image whole;
+    ASSERT_TRUE(stage->renderDevice().readPixels(whole));
+    EXPECT_TRUE(shown.rgba == whole.rgba);
+    if (moment == AtTheTap::Still) {
+      EXPECT_LT(tapFrame, wholeFrame) << "drawn from the picture";
+    } else {
+      EXPECT_EQ(tapFrame, wholeFrame) << "drawn whole";
+    }
+    finishSaves();
+    TearDown();
+  }
+}
+
 TEST_F(DressUPSnapshot, BackOnceTheMenuHasOpenedAfterADownloadLosesNothing) {
   tapAndStep("downloadButton");
   step(54);

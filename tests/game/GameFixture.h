@@ -62,6 +62,7 @@ class GameTest : public ::testing::Test {
     options.files = engine::FileLocations(assetDir, data.str());
     options.windowFactory = windowFactory;
     options.audioOutputFactory = audioOutput;
+    options.saveDelivery = saveDelivery;
     stage = std::make_unique<engine::Stage>(std::move(options));
     auto recording = std::make_unique<RecordingHost>();
     host = recording.get();
@@ -240,6 +241,8 @@ class GameTest : public ::testing::Test {
   engine::WindowFactory windowFactory = engine::createNullWindow;
   // The sound output the next makeStage() builds: none, unless a test must hear what sounds.
   std::function<std::unique_ptr<engine::AudioOutput>()> audioOutput = engine::createSilentAudioOutput;
+  // When a picture's completion comes: headless by default; a window's delivery on request.
+  engine::SaveDelivery saveDelivery = engine::SaveDelivery::NextStep;
   std::unique_ptr<engine::Stage> stage;
   RecordingHost* host = nullptr;
 };

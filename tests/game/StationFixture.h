@@ -253,6 +253,7 @@ class StationTest : public GameTest {
     options.files = engine::FileLocations(assets, data.str());
     options.windowFactory = std::move(window);
     options.audioOutputFactory = engine::createSilentAudioOutput;
+    options.saveDelivery = saveDelivery;
     stage = std::make_unique<engine::Stage>(std::move(options));
   }
 };

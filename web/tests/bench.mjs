@@ -106,6 +106,9 @@ try {
   const sorted = downloadFrames.map((f) => f.ms).sort((a, b) => b - a);
   console.log(`  download frames (the half second up to the hand-over): longest ${ms(sorted[0])}, next ${ms(sorted[1])}, ` +
     `median ${ms(quantile(sorted, 0.5))}; a dress-up frame: median ${ms(quantile(dressFrames, 0.5))}, p95 ${ms(quantile(dressFrames, 0.95))}`);
+  const downloadRatio = sorted[0] / quantile(dressFrames, 0.5);
+  console.log(`  longest download frame / dress-up median: ${downloadRatio.toFixed(2)}x (goal <= 2x): ` +
+    (downloadRatio <= 2 ? 'met' : 'MISSED'));
   const firstWeight = pageWeight(filesBeforeFirst);
   console.log(`  bytes before the first picture: ${(fetchedBeforeFirst / 1e6).toFixed(2)} MB as sent here (no compression), ` +
     `${(firstWeight.gzipped / 1e6).toFixed(2)} MB gzipped (${filesBeforeFirst.join(', ')}; goal <= 2 MB)`);

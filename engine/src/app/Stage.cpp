@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 #include "backend/SdlHints.h"
 #include "core/ReturnFreedMemory.h"
@@ -28,6 +29,7 @@ Stage::Stage(StageOptions options) : options_(std::move(options)) {
   }
   gCurrent = this;
   setSdlHintsOnce();  // before the window and the sound-opening thread exist
+  keepLargeBlocksReturnable();
   if (!isValidWindowSize(options_.width, options_.height)) {
     logError("engine", "window size " + std::to_string(options_.width) + "x" + std::to_string(options_.height) +
                            " refused; using 640x1136");
@@ -39,6 +41,7 @@ Stage::Stage(StageOptions options) : options_(std::move(options)) {
 }
 
 Stage::~Stage() {
+  frameFromCapture_.reset();
   pictures_.reset();  // finishes the files; their completions would reach a game being torn down
   pendingSwitch_ = nullptr;
   touch_.deliverTo(nullptr);
@@ -148,6 +151,8 @@ void Stage::finishPendingSaves() {
   if (outer) inHandlers_ = false;
 }
 
+void Stage::showNextFrameFrom(FrameFromCapture frame) { frameFromCapture_ = std::move(frame); }
+
 void Stage::addFrameUpdater(FrameUpdater* updater) {
   if (!updater) return;
   for (const auto& e : updaters_) {
@@ -217,6 +222,8 @@ void Stage::applyPendingSwitch() {
   if (!pendingSwitch_) return;
   switchHeld_ = switchGate_ && !switchGate_(pendingScreen_);
   if (switchHeld_) return;
+  // Before the new screen's set-up, so the sounds it plays count as its own.
+  if (audio_) audio_->markKeptEffects();
   // Still pending while it is built: a switch its set-up asked for would be a second one.
   Ptr<Scene> next(pendingSwitch_());
   pendingSwitch_ = nullptr;
@@ -233,6 +240,7 @@ void Stage::show(Scene* scene) {
   Ptr<Scene> old = std::move(running_);
   running_ = scene;
   ++sceneGeneration_;
+  frameFromCapture_.reset();
   touch_.deliverTo(scene);
   if (old) {
     if (old->isRunning()) old->onExit();
@@ -240,18 +248,34 @@ void Stage::show(Scene* scene) {
   }
   scene->onEnter();
   // Released here: no handler of the old scene can be running.
-  const bool released = old != nullptr;
+  if (old) screenLeft_ = true;
   old.reset();
-  // The screen just left took its pictures with it.
-  if (released) returnFreedMemory();
+}
+
+void Stage::giveBackWhatTheScreenLeftUsed() {
+  // Descriptions first: they hold textures of their own.
+  if (particles_) particles_->purgeUnused();
+  if (textures_) textures_->purgeUnused();
+  if (audio_) audio_->releaseKeptEffects();
+  if (pictures_) pictures_->releaseSpareBuffer();
+  returnFreedMemory();
 }
 
 void Stage::step() {
+  // Not given back at the release itself: the old screen's stopped actions and timers, and
+  // what they hold, leave the runners only in the updates of the step after it, its orphans
+  // in that step's drain. Nor on the arrival's own step, which has the new screen to set up.
+  const bool screenLeft = std::exchange(screenLeft_, false);
   // The switch asked for by the input since the last step, built on the frame it was asked on.
   applyPendingSwitch();
-  if (!loopRunning_ || switchHeld_) return;
+  if (!loopRunning_ || switchHeld_) {
+    screenLeft_ = screenLeft_ || screenLeft;  // owed to the next step that runs
+    return;
+  }
   inHandlers_ = true;
   clock_.advance();
+  // Headless, most steps are never drawn: a picture meant for a frame gone by is let go.
+  if (frameFromCapture_ && clock_.frame() > frameFromCapture_->frame + 1) frameFromCapture_.reset();
   if (pictures_) pictures_->deliver(options_.saveDelivery == SaveDelivery::NextStep);
   if (audio_) audio_->update();
   actions_.update(FrameClock::kStep, clock_.frame());
@@ -260,6 +284,7 @@ void Stage::step() {
   inHandlers_ = false;
   applyPendingSwitch();
   OrphanPool::drain();
+  if (screenLeft) giveBackWhatTheScreenLeftUsed();
 }
 
 void Stage::render() {
@@ -270,9 +295,17 @@ void Stage::render() {
 void Stage::drawFrame() {
   if (window_) window_->prepareFrame();
   RenderDevice& dev = device();
+  const Size output = windowSizeInPixels();
+  std::optional<FrameFromCapture> captured = std::exchange(frameFromCapture_, std::nullopt);
   dev.beginFrame({0, 0, 0, 255});
-  {
-    DrawContext context(dev, windowSizeInPixels());
+  if (captured && frameFromCaptureHolds(*captured, running_.get(), clock_.frame(), output)) {
+    drawFrameFromCapture(*captured, dev, output);
+    if (statsVisible_) {
+      DrawContext context(dev, output);
+      drawStats(context);
+    }
+  } else {
+    DrawContext context(dev, output);
     if (running_) running_->visit(context, Affine::identity(), 255);
     if (statsVisible_) drawStats(context);
   }
@@ -280,7 +313,10 @@ void Stage::drawFrame() {
 }
 
 void Stage::presentFrame() {
-  if (window_) window_->present();
+  if (!window_) return;
+  window_->present();
+  // A picture drawn before this frame can now be read without waiting for the drawing.
+  if (pictures_) pictures_->framePresented();
 }
 
 // A strip of blocks, one per ten frames modulo 60, so a stalled loop is visible at a glance.

@@ -73,9 +73,20 @@ class OpeningAudioOutput : public AudioOutput {
   double effectSeconds(const std::string& path) const override { return real_ ? real_->effectSeconds(path) : 0.0; }
   bool musicAudible() const override { return real_ && real_->musicAudible(); }
   int effectsAudible() const override { return real_ ? real_->effectsAudible() : 0; }
+  void markKeptEffects() override {
+    if (real_) real_->markKeptEffects();
+  }
+  void releaseKeptEffects() override {
+    if (real_) real_->releaseKeptEffects();
+  }
+  EffectCacheUse keptEffects() const override { return real_ ? real_->keptEffects() : EffectCacheUse{}; }
 
   void update() override {
-    if (real_ || !opening_.valid()) return;
+    if (real_) {
+      real_->update();
+      return;
+    }
+    if (!opening_.valid()) return;
     if (opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     MixerOpening opened = opening_.get();
     report(opened);

@@ -49,6 +49,17 @@ SDL_Surface* decodeImageFile(const ImageFile& file, std::string& problem) {
   return decodeSurface(bytesOf(file), file.header.format, problem);
 }
 
+bool surfaceIsOpaque(SDL_Surface* surface) {
+  return surface->format->Amask == 0 && SDL_HasColorKey(surface) == SDL_FALSE;
+}
+
+SDL_Surface* solidRgbaCopy(SDL_Surface* surface) {
+  SDL_Surface* solid = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!solid) return surface;
+  SDL_FreeSurface(surface);
+  return solid;
+}
+
 std::optional<Image> decodeImageBytes(std::span<const uint8_t> bytes, ImageFormat format, std::string& problem) {
   SDL_Surface* loaded = decodeSurface(bytes, format, problem);
   if (!loaded) return std::nullopt;

@@ -33,6 +33,12 @@ std::optional<ImageFile> readImageFile(const std::string& path, std::string& pro
 // body does not decode.
 SDL_Surface* decodeImageFile(const ImageFile& file, std::string& problem);
 
+// Every pixel opaque: no alpha channel and no colour key.
+bool surfaceIsOpaque(SDL_Surface* surface);
+// An RGBA copy of an opaque surface, its alpha all opaque, freeing the original; the original
+// when the copy cannot be made.
+SDL_Surface* solidRgbaCopy(SDL_Surface* surface);
+
 // PNG or JPEG bytes to straight-alpha RGBA. Only the named format's decoder runs: guessing the
 // format would also hand hostile bytes to decoders we never need. Nothing when they do not decode.
 std::optional<Image> decodeImageBytes(std::span<const uint8_t> bytes, ImageFormat format, std::string& problem);

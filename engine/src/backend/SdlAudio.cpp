@@ -172,6 +172,25 @@ class MixerOutput : public AudioOutput {
     return static_cast<double>(it->second.chunk->alen) / bytesPerFrame / rate;
   }
 
+  void markKeptEffects() override {
+    for (auto& [path, entry] : effects_) entry.leaving = true;
+  }
+
+  void releaseKeptEffects() override { freeLeavingEffects(); }
+
+  EffectCacheUse keptEffects() const override {
+    EffectCacheUse use;
+    for (const auto& [path, entry] : effects_) {
+      ++use.entries;
+      use.bytes += entry.chunk->alen;
+    }
+    return use;
+  }
+
+  void update() override {
+    if (leavingEffects_) freeLeavingEffects();
+  }
+
   bool musicAudible() const override { return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
   int effectsAudible() const override {
     int sounding = 0;
@@ -185,12 +204,30 @@ class MixerOutput : public AudioOutput {
   struct CachedEffect {
     Mix_Chunk* chunk;
     uint64_t lastUse;
+    bool leaving = false;  // not played since the last screen change began
   };
+
+  // Freeing a chunk halts the channels playing it: those still sounding wait for their end.
+  void freeLeavingEffects() {
+    leavingEffects_ = false;
+    for (auto it = effects_.begin(); it != effects_.end();) {
+      if (!it->second.leaving) {
+        ++it;
+      } else if (isSounding(it->second.chunk)) {
+        leavingEffects_ = true;
+        ++it;
+      } else {
+        Mix_FreeChunk(it->second.chunk);
+        it = effects_.erase(it);
+      }
+    }
+  }
 
   Mix_Chunk* effect(const std::string& path, const std::string& name) {
     ++useClock_;
     if (auto it = effects_.find(path); it != effects_.end()) {
       it->second.lastUse = useClock_;
+      it->second.leaving = false;  // wanted by the screen now showing
       return it->second.chunk;
     }
     if (failed_.count(path) != 0) return nullptr;  // reported once already
@@ -205,7 +242,7 @@ class MixerOutput : public AudioOutput {
       return nullptr;
     }
     if (effects_.size() >= kEffectCacheSize) evictOne();
-    effects_[path] = {chunk, useClock_};
+    effects_[path] = {chunk, useClock_, false};
     return chunk;
   }
 
@@ -235,6 +272,7 @@ class MixerOutput : public AudioOutput {
   std::unordered_set<std::string> failedMusic_;
   std::vector<int> heldChannels_;
   uint64_t useClock_ = 0;
+  bool leavingEffects_ = false;  // some kept effects wait for their end to be freed
   bool musicHeld_ = false;
   bool suspended_ = false;
 };

@@ -1,7 +1,9 @@
 #include "backend/SdlRenderDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_set>
 
 #include "backend/DecodeAhead.h"
 #include "backend/ImageCodec.h"
@@ -10,6 +12,18 @@
 
 namespace engine {
 namespace {
+
+// How many decoded pixels a frame turns into textures ahead of the next screen: half a
+// full-window background, a couple of milliseconds of copying on a slow driver, so the frames
+// that show meanwhile stay smooth. A larger picture still goes, alone in its frame.
+constexpr uint64_t kAheadPixelsPerFrame = 640 * 1136 / 2;
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A page with one thread has no worker: the frames before the next screen decode for it.
+constexpr DecodeAhead::Worker kAheadWorker = DecodeAhead::Worker::Caller;
+#else
+constexpr DecodeAhead::Worker kAheadWorker = DecodeAhead::Worker::Thread;
+#endif
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Vertex must match SDL_Vertex");
 static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color), "Vertex must match SDL_Vertex");
@@ -100,6 +114,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, Size output, TextureDec
 
 SdlRenderDevice::~SdlRenderDevice() {
   ahead_.reset();
+  madeAhead_.clear();
   alive_.reset();
   SDL_DestroyRenderer(renderer_);
 }
@@ -112,13 +127,38 @@ Ptr<Texture> SdlRenderDevice::wrap(SDL_Texture* handle, int width, int height, c
 }
 
 void SdlRenderDevice::decodeAhead(const std::vector<std::string>& paths) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  // A page with one thread has no worker to decode on: images decode when asked for.
-  return;
-#endif
   if (decoding_ != TextureDecoding::OnLoad) return;
-  if (!ahead_) ahead_ = std::make_unique<DecodeAhead>();
-  ahead_->request(paths);
+  if (!ahead_) ahead_ = std::make_unique<DecodeAhead>(kAheadWorker, needsOpaqueAlpha());
+  madeAhead_.keepOnly(std::unordered_set<std::string>(paths.begin(), paths.end()));
+  // A texture already made stays made: only the rest go to the worker.
+  std::vector<std::string> toDecode;
+  toDecode.reserve(paths.size());
+  for (const std::string& path : paths) {
+    if (!madeAhead_.contains(path)) toDecode.push_back(path);
+  }
+  ahead_->request(toDecode);
+}
+
+void SdlRenderDevice::makeTexturesAhead() {
+  if (!ahead_) return;
+  for (DecodeAhead::Finished& finished : ahead_->takeFinished(kAheadPixelsPerFrame)) {
+    SDL_Surface* surface = finished.decoded.surface;
+    if (!finished.decoded.file || !surface) {
+      SDL_FreeSurface(surface);
+      continue;
+    }
+    std::string problem;
+    SDL_Texture* handle = textureFromDecoded(surface, finished.decoded.opaque, problem);
+    if (!handle) continue;
+    madeAhead_.add(finished.path,
+                   {.file = std::move(*finished.decoded.file), .handle = handle, .opaque = finished.decoded.opaque});
+  }
+}
+
+std::size_t SdlRenderDevice::decodedAheadBytes() const {
+  // Pictures still with the worker and textures already made from them: both are the next
+  // screen's, held ahead of its arrival.
+  return (ahead_ ? ahead_->heldBytes() : 0) + madeAhead_.bytes();
 }
 
 Ptr<Texture> SdlRenderDevice::wrapDecoded(SDL_Texture* handle, const ImageFile& file, const std::string& name,
@@ -131,12 +171,13 @@ Ptr<Texture> SdlRenderDevice::wrapDecoded(SDL_Texture* handle, const ImageFile& 
 
 Ptr<Texture> SdlRenderDevice::loadTexture(const std::string& path, const std::string& name, std::string& problem) {
   bool opaque = false;
+  if (auto made = madeAhead_.take(path)) return wrapDecoded(made->handle, made->file, name, made->opaque);
   if (auto decoded = ahead_ ? ahead_->claim(path) : std::nullopt) {
     // The same steps as below, with the worker's file and pixels.
     problem = decoded->problem;
     if (!decoded->file || !decoded->surface) return {};
-    SDL_Texture* handle = textureFromSurface(decoded->surface, opaque, problem);
-    return handle ? wrapDecoded(handle, *decoded->file, name, opaque) : Ptr<Texture>();
+    SDL_Texture* handle = textureFromDecoded(decoded->surface, decoded->opaque, problem);
+    return handle ? wrapDecoded(handle, *decoded->file, name, decoded->opaque) : Ptr<Texture>();
   }
   std::optional<ImageFile> file = readImageFile(path, problem);
   if (!file) return {};
@@ -152,13 +193,9 @@ Ptr<Texture> SdlRenderDevice::loadTexture(const std::string& path, const std::st
 // spare byte as the alpha of an unblended draw: on WebGL a snapshot's background came out
 // transparent. Given real opaque alpha, it draws the same on every renderer; the software
 // renderer already does, and is left as it is.
-SDL_Surface* SdlRenderDevice::withOpaqueAlpha(SDL_Surface* surface) const {
+bool SdlRenderDevice::needsOpaqueAlpha() const {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return surface;
-  SDL_Surface* solid = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!solid) return surface;
-  SDL_FreeSurface(surface);
-  return solid;
+  return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
 SDL_Texture* SdlRenderDevice::decodeTexture(const ImageFile& file, bool& opaque, std::string& problem) {
@@ -168,8 +205,13 @@ SDL_Texture* SdlRenderDevice::decodeTexture(const ImageFile& file, bool& opaque,
 }
 
 SDL_Texture* SdlRenderDevice::textureFromSurface(SDL_Surface* surface, bool& opaque, std::string& problem) {
-  opaque = surface->format->Amask == 0 && SDL_HasColorKey(surface) == SDL_FALSE;
-  if (opaque) surface = withOpaqueAlpha(surface);
+  opaque = surfaceIsOpaque(surface);
+  return textureFromDecoded(surface, opaque, problem);
+}
+
+SDL_Texture* SdlRenderDevice::textureFromDecoded(SDL_Surface* surface, bool opaque, std::string& problem) {
+  // Unless the worker already made the copy.
+  if (opaque && surfaceIsOpaque(surface) && needsOpaqueAlpha()) surface = solidRgbaCopy(surface);
   SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (!handle) {
@@ -273,7 +315,11 @@ void SdlRenderDevice::drawImageRect(const Texture* texture, BlendMode blend, con
   stats_.triangles += 2;
 }
 
-void SdlRenderDevice::endFrame() { flushClear(); }
+void SdlRenderDevice::endFrame() {
+  flushClear();
+  // Once per frame of the window, after its drawing: a capture's pass into a target is not one.
+  if (!targetSize_) makeTexturesAhead();
+}
 
 bool SdlRenderDevice::readPixels(Image& out) {
   flushClear();
@@ -284,6 +330,28 @@ bool SdlRenderDevice::readPixels(Image& out) {
   const int width = static_cast<int>(std::lround(output_.width * scaleX));
   const int height = static_cast<int>(std::lround(output_.height * scaleY));
   return readInto(renderer_, width, height, out);
+}
+
+bool SdlRenderDevice::readTargetRows(Texture* target, int firstRow, int rows, Image& out) {
+  if (!target) return false;
+  const int width = target->width();
+  const int height = target->height();
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  if (out.width != width || out.height != height || out.rgba.size() != bytes) {
+    out.width = width;
+    out.height = height;
+    // Every row is read over before it is used: a recycled buffer is not cleared.
+    out.rgba.resize(bytes);
+  }
+  const int first = std::clamp(firstRow, 0, height);
+  const int count = std::clamp(rows, 0, height - first);
+  if (count == 0) return true;
+  if (!setRenderTarget(target)) return false;
+  const SDL_Rect strip{0, first, width, count};
+  uint8_t* at = out.rgba.data() + static_cast<std::size_t>(first) * static_cast<std::size_t>(width) * 4;
+  const bool ok = SDL_RenderReadPixels(renderer_, &strip, SDL_PIXELFORMAT_RGBA32, at, width * 4) == 0;
+  setRenderTarget(nullptr);
+  return ok;
 }
 
 Ptr<Texture> SdlRenderDevice::createRenderTarget(int width, int height) {

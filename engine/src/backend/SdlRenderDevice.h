@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "backend/AheadTextures.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ class SdlRenderDevice : public RenderDevice {
 
   Ptr<Texture> loadTexture(const std::string& path, const std::string& name, std::string& problem) override;
   void decodeAhead(const std::vector<std::string>& paths) override;
+  std::size_t decodedAheadBytes() const override;
   Ptr<Texture> createTexture(const Image& image, const std::string& name) override;
   void beginFrame(Color clear) override;
   void drawTriangles(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
@@ -38,6 +40,7 @@ class SdlRenderDevice : public RenderDevice {
   Ptr<Texture> createRenderTarget(int width, int height) override;
   bool setRenderTarget(Texture* target) override;
   bool readTargetPixels(Texture* target, Image& out) override;
+  bool readTargetRows(Texture* target, int firstRow, int rows, Image& out) override;
   Size outputSize() const override { return output_; }
 
   SDL_Renderer* renderer() const { return renderer_; }
@@ -48,12 +51,16 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Texture* standInHandle();
 
  private:
-  // `surface`, or an RGBA copy of it with opaque alpha where this renderer needs one (freeing
-  // the original).
-  SDL_Surface* withOpaqueAlpha(SDL_Surface* surface) const;
+  // Whether an opaque picture needs a copy with real opaque alpha before it is a texture.
+  bool needsOpaqueAlpha() const;
   // A decoded surface (freed here) as a texture of this renderer; null with `problem` when SDL refuses.
   SDL_Texture* textureFromSurface(SDL_Surface* surface, bool& opaque, std::string& problem);
+  // The same for a surface whose opacity was read before the decode-ahead worker copied it.
+  SDL_Texture* textureFromDecoded(SDL_Surface* surface, bool opaque, std::string& problem);
   Ptr<Texture> wrapDecoded(SDL_Texture* handle, const ImageFile& file, const std::string& name, bool opaque);
+  // The next screen's textures, made from the worker's finished pictures within one frame's
+  // share, so its arrival finds them made instead of making them all in its own frame.
+  void makeTexturesAhead();
   // Straight RGBA pixels as an alpha-blended texture of this renderer; null when SDL refuses.
   SDL_Texture* textureFromImage(const Image& image);
   // The clear beginFrame() asked for waits for the first draw, which may make it needless.
@@ -67,6 +74,7 @@ class SdlRenderDevice : public RenderDevice {
   std::optional<Size> targetSize_;  // the render target drawn into; none: the window
   std::optional<Color> pendingClear_;
   std::unique_ptr<DecodeAhead> ahead_;  // decoding on load only: off screen nothing is decoded early
+  AheadTextures madeAhead_;             // destroyed before the renderer
   // Textures can outlive the device (a test holding a sprite); they check this before freeing.
   std::shared_ptr<bool> alive_;
 };

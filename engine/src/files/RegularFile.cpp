@@ -6,12 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace engine {
 
-int openRegularFile(const std::string& path, std::size_t maxBytes, std::string& problem) {
+namespace {
+
+// The checks of openRegularFile(), leaving the descriptor non-blocking and saying the size the
+// file has now.
+int openChecked(const std::string& path, std::size_t maxBytes, std::string& problem, std::size_t& size) {
   // Without O_NONBLOCK, opening a named pipe waits for a writer that never comes.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -30,18 +35,40 @@ int openRegularFile(const std::string& path, std::size_t maxBytes, std::string& 
     ::close(fd);
     return -1;
   }
+  size = static_cast<std::size_t>(info.st_size);
+  return fd;
+}
+
+}  // namespace
+
+int openRegularFile(const std::string& path, std::size_t maxBytes, std::string& problem) {
+  std::size_t size = 0;
+  const int fd = openChecked(path, maxBytes, problem, size);
+  if (fd < 0) return -1;
   // Reads of a regular file never block anyway; clear the flag for whoever reads it next.
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
 
 bool readRegularFile(const std::string& path, std::size_t maxBytes, std::string& out, std::string& problem) {
-  const int fd = openRegularFile(path, maxBytes, problem);
+  std::size_t size = 0;
+  // Left non-blocking: a regular file's reads never wait, and the descriptor is closed here.
+  const int fd = openChecked(path, maxBytes, problem, size);
   if (fd < 0) return false;
-  out.clear();
-  char buffer[64 * 1024];
+  // Read straight into place, with room for one byte more than the file had: its end is then
+  // seen by the next read, and a file that grows meanwhile still meets its bound below.
+  out.resize(std::min(size, maxBytes) + 1);
+  std::size_t have = 0;
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (have == out.size()) {
+      if (have > maxBytes) {
+        problem = "file is too large (more than " + std::to_string(maxBytes) + " bytes)";
+        ::close(fd);
+        return false;
+      }
+      out.resize(std::min(have * 2, maxBytes + 1));
+    }
+    const ssize_t got = ::read(fd, out.data() + have, out.size() - have);
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -49,15 +76,14 @@ bool readRegularFile(const std::string& path, std::size_t maxBytes, std::string&
       ::close(fd);
       return false;
     }
-    // A file growing while it is read is still held to its bound.
-    if (out.size() + static_cast<std::size_t>(got) > maxBytes) {
-      problem = "file is too large (more than " + std::to_string(maxBytes) + " bytes)";
-      ::close(fd);
-      return false;
-    }
-    out.append(buffer, static_cast<std::size_t>(got));
+    have += static_cast<std::size_t>(got);
   }
   ::close(fd);
+  if (have > maxBytes) {
+    problem = "file is too large (more than " + std::to_string(maxBytes) + " bytes)";
+    return false;
+  }
+  out.resize(have);
   return true;
 }
 

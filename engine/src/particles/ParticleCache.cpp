@@ -72,4 +72,18 @@ Ptr<ParticleDefinition> ParticleCache::get(const std::string& file) {
   return definition;
 }
 
+void ParticleCache::purgeUnused() {
+  std::erase_if(definitions_, [](const auto& entry) { return entry.second->refCount() == 1; });
+}
+
+std::size_t ParticleCache::bytes() const {
+  std::size_t total = 0;
+  for (const auto& [file, definition] : definitions_) {
+    if (const Texture* t = definition->texture()) {
+      total += static_cast<std::size_t>(t->width()) * static_cast<std::size_t>(t->height()) * 4;
+    }
+  }
+  return total;
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/FileLocations.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/FrameFromCapture.h"
 #include "engine/render/PictureSaver.h"
 #include "engine/scene/Node.h"
 
@@ -38,6 +39,10 @@ CaptureTexture::~CaptureTexture() {
 void CaptureTexture::begin(Color clear) {
   RenderDevice* device = this->device();
   if (context_ || !device || !target_) return;
+  // A save still to read this picture gets it as it was asked for, not the next one.
+  if (*unread_) {
+    if (Services* services = *services_) services->pictureSaver().readWaiting();
+  }
   if (!device->setRenderTarget(target_.get())) {
     logWarning(kTag, "cannot draw into the capture texture");
     return;
@@ -114,14 +119,37 @@ void CaptureTexture::saveToFileAsync(const std::string& name,
   PictureSaver& saver = services->pictureSaver();
   std::string error;
   const std::optional<std::string> path = savePath(name, error);
-  Image pixels;
-  pixels.rgba = saver.takeSpareBuffer();
-  if (path && !readDrawnPixels(pixels)) error = kNoPixels;
+  if (context_) end();
+  if (path && (!device() || !target_)) error = kNoPixels;
   if (!error.empty()) {
     saver.refuse(path.value_or(name), error, std::move(done));
     return;
   }
-  saver.save(std::move(pixels), *path, std::move(done));
+  *unread_ = true;
+  // The read holds the picture and the services, not this capture, which may go first.
+  auto read = [target = target_, services = services_, unread = unread_](Image& out, int firstRow, int rows,
+                                                                         std::string& why) {
+    Services* stage = *services;
+    if (!stage || !stage->renderDevice().readTargetRows(target.get(), firstRow, rows, out)) {
+      *unread = false;
+      why = kNoPixels;
+      return false;
+    }
+    *unread = rows < out.height - firstRow;
+    return true;
+  };
+  saver.saveLater(std::move(read), *path, std::move(done));
+}
+
+void CaptureTexture::showAsNextFrame(Node* drawn, const std::vector<Node*>& drawnOver) {
+  Services* services = *services_;
+  if (!services || !drawn || !target_) return;
+  if (context_) end();
+  FrameFromCapture frame{.picture = target_, .root = drawn, .over = {}, .frame = services->frame()};
+  frame.over.reserve(drawnOver.size());
+  for (Node* node : drawnOver) frame.over.emplace_back(node);
+  frame.drawn = drawnFingerprint(*drawn, frame.over);
+  services->showNextFrameFrom(std::move(frame));
 }
 
 }  // namespace engine

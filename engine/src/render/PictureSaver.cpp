@@ -1,6 +1,7 @@
 #include "engine/render/PictureSaver.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -8,8 +9,12 @@
 
 namespace engine {
 
-void straightenAlpha(Image& image) {
-  for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+void straightenAlphaRows(Image& image, int first, int count) {
+  const std::size_t rowBytes = static_cast<std::size_t>(std::max(image.width, 0)) * 4;
+  const std::size_t begin = std::min(image.rgba.size(), rowBytes * static_cast<std::size_t>(std::max(first, 0)));
+  const std::size_t end =
+      std::min(image.rgba.size(), rowBytes * static_cast<std::size_t>(std::max(first, 0) + std::max(count, 0)));
+  for (std::size_t i = begin; i + 3 < end; i += 4) {
     const unsigned a = image.rgba[i + 3];
     if (a == 0 || a == 255) continue;
     for (std::size_t c = 0; c < 3; ++c) {
@@ -17,6 +22,8 @@ void straightenAlpha(Image& image) {
     }
   }
 }
+
+void straightenAlpha(Image& image) { straightenAlphaRows(image, 0, image.height); }
 
 bool PictureSaver::writeNow(Image& pixels, bool premultiplied, const std::string& path, std::string& error) {
   if (premultiplied) straightenAlpha(pixels);
@@ -27,6 +34,7 @@ bool PictureSaver::writeNow(Image& pixels, bool premultiplied, const std::string
 PictureSaver::PictureSaver(PictureWriting writing) : writing_(writing) {}
 
 PictureSaver::~PictureSaver() {
+  handOver(true);
   if (writing_ == PictureWriting::InSlices) {
     writeSlices(true);
     return;
@@ -40,26 +48,87 @@ PictureSaver::~PictureSaver() {
 }
 
 bool PictureSaver::save(Image pixels, const std::string& path, Done done) {
-  bool full = false;
-  {
-    std::lock_guard lock(mutex_);
-    full = waiting_.size() >= kMaxWaiting;
-  }
-  if (full) {
-    refuse(path, std::to_string(kMaxWaiting) + " pictures are already waiting to be written", std::move(done));
-    return false;
-  }
-  enqueue({.id = 0, .pixels = std::move(pixels), .path = path, .refusal = {}}, std::move(done));
+  if (!roomFor(path, done)) return false;
+  enqueue({.id = 0, .pixels = std::move(pixels), .path = path, .refusal = {}, .read = {}, .askedAt = 0},
+          std::move(done));
   return true;
 }
 
+bool PictureSaver::saveLater(Reader read, const std::string& path, Done done) {
+  if (!roomFor(path, done)) return false;
+  if (!read) {
+    refuse(path, "nothing to read the picture from", std::move(done));
+    return false;
+  }
+  enqueue({.id = 0, .pixels = {}, .path = path, .refusal = {}, .read = std::move(read), .askedAt = presented_},
+          std::move(done));
+  return true;
+}
+
+bool PictureSaver::roomFor(const std::string& path, Done& done) {
+  std::size_t queued = unread_.size();
+  {
+    std::lock_guard lock(mutex_);
+    queued += waiting_.size();
+  }
+  if (queued < kMaxWaiting) return true;
+  refuse(path, std::to_string(kMaxWaiting) + " pictures are already waiting to be written", std::move(done));
+  return false;
+}
+
 void PictureSaver::refuse(const std::string& path, const std::string& why, Done done) {
-  enqueue({.id = 0, .pixels = {}, .path = path, .refusal = why.empty() ? "refused" : why}, std::move(done));
+  enqueue({.id = 0, .pixels = {}, .path = path, .refusal = why.empty() ? "refused" : why, .read = {}, .askedAt = 0},
+          std::move(done));
 }
 
 void PictureSaver::enqueue(Job job, Done done) {
   job.id = nextId_++;
   completions_.emplace(job.id, std::move(done));
+  unread_.push_back(std::move(job));
+  // A save whose pixels are in hand goes to the writer now, unless one asked for earlier is
+  // still to be read.
+  handOver(false);
+}
+
+void PictureSaver::readWaiting() {
+  handOver(true);
+  // Writing in slices, the job being written may still have rows to read.
+  std::lock_guard lock(mutex_);
+  for (Job& job : waiting_) {
+    if (job.read) readRest(job);
+  }
+}
+
+bool PictureSaver::readRest(Job& job) {
+  std::string error;
+  const bool ok = job.read(job.pixels, job.rowsRead, std::numeric_limits<int>::max() - job.rowsRead, error);
+  if (!ok) job.refusal = error.empty() ? "the picture has no pixels" : error;
+  job.read = nullptr;
+  job.rowsRead = job.pixels.height;
+  return ok;
+}
+
+bool PictureSaver::handOver(bool all) {
+  bool readAny = false;
+  while (!unread_.empty()) {
+    Job& job = unread_.front();
+    if (job.read) {
+      if (!all && presented_ <= job.askedAt) break;
+      job.pixels.rgba = takeSpareBuffer();
+      // In slices, each slice reads its own rows: one read of a whole picture is one long stall.
+      if (all || writing_ == PictureWriting::OnWorkerThread) {
+        readRest(job);
+        readAny = true;
+      }
+    }
+    Job ready = std::move(job);
+    unread_.pop_front();
+    queueForWriting(std::move(ready));
+  }
+  return readAny;
+}
+
+void PictureSaver::queueForWriting(Job job) {
   {
     std::lock_guard lock(mutex_);
     waiting_.push_back(std::move(job));
@@ -107,11 +176,21 @@ bool PictureSaver::advanceFrontJob() {
   Job& job = waiting_.front();
   Result result{.id = job.id, .ok = false, .path = job.path, .error = job.refusal};
   if (!job.refusal.empty()) {
+    slicing_.reset();
     finishJob(job, std::move(result));
     return true;
   }
+  if (job.read) {
+    const int first = slicing_ ? slicing_->nextRow() : 0;
+    if (!job.read(job.pixels, first, kRowsPerSlice, result.error)) {
+      slicing_.reset();
+      finishJob(job, std::move(result));
+      return true;
+    }
+    job.rowsRead = first + kRowsPerSlice;
+    if (job.rowsRead >= job.pixels.height) job.read = nullptr;
+  }
   if (!slicing_) {
-    straightenAlpha(job.pixels);
     slicing_ = std::make_unique<PngEncoding>();
     if (!slicing_->start(job.pixels, result.error)) {
       slicing_.reset();
@@ -119,6 +198,8 @@ bool PictureSaver::advanceFrontJob() {
       return true;
     }
   }
+  // Straightened slice by slice too: a whole picture at once is a frame's worth in a browser.
+  straightenAlphaRows(job.pixels, slicing_->nextRow(), kRowsPerSlice);
   if (!slicing_->encodeRows(kRowsPerSlice, result.error)) {
     slicing_.reset();
     finishJob(job, std::move(result));
@@ -133,7 +214,8 @@ bool PictureSaver::advanceFrontJob() {
 }
 
 void PictureSaver::deliver(bool waitForAll) {
-  if (writing_ == PictureWriting::InSlices) writeSlices(waitForAll);
+  const bool read = handOver(waitForAll);
+  if (writing_ == PictureWriting::InSlices && (waitForAll || !read)) writeSlices(waitForAll);
   std::deque<Result> ready;
   {
     std::unique_lock lock(mutex_);
@@ -156,6 +238,19 @@ std::size_t PictureSaver::pending() const { return completions_.size(); }
 std::vector<uint8_t> PictureSaver::takeSpareBuffer() {
   std::lock_guard lock(mutex_);
   return std::move(spare_);
+}
+
+void PictureSaver::releaseSpareBuffer() {
+  std::vector<uint8_t> freed;
+  {
+    std::lock_guard lock(mutex_);
+    freed.swap(spare_);
+  }
+}
+
+std::size_t PictureSaver::spareBytes() const {
+  std::lock_guard lock(mutex_);
+  return spare_.capacity();
 }
 
 }  // namespace engine

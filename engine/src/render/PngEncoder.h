@@ -31,6 +31,8 @@ class PngEncoding {
   // Filters and compresses up to `rows` more rows. False with `error` filled on a failure.
   bool encodeRows(int rows, std::string& error);
   bool finished() const;
+  // The first row the next encodeRows() takes.
+  int nextRow() const { return nextRow_; }
   // The whole file, once finished; the encoding is then ready to start again.
   std::string takePng();
 

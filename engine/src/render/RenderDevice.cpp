@@ -1,5 +1,7 @@
 #include "engine/render/RenderDevice.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void RenderDevice::drawImageRect(const Texture* texture, BlendMode blend, const Rect& rect, bool flipX, bool flipY,
@@ -18,6 +20,23 @@ void RenderDevice::drawImageRect(const Texture* texture, BlendMode blend, const 
 
 bool isValidWindowSize(int width, int height) {
   return width > 0 && height > 0 && width <= kMaxWindowSide && height <= kMaxWindowSide;
+}
+
+bool RenderDevice::readTargetRows(Texture* target, int firstRow, int rows, Image& out) {
+  Image whole;
+  if (!target || !readTargetPixels(target, whole)) return false;
+  if (out.width != whole.width || out.height != whole.height || out.rgba.size() != whole.rgba.size()) {
+    out.width = whole.width;
+    out.height = whole.height;
+    out.rgba.resize(whole.rgba.size());
+  }
+  const std::size_t rowBytes = static_cast<std::size_t>(whole.width) * 4;
+  const int first = std::clamp(firstRow, 0, whole.height);
+  const int last = std::clamp(firstRow + std::max(rows, 0), first, whole.height);
+  std::copy(whole.rgba.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(first)),
+            whole.rgba.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(last)),
+            out.rgba.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(first)));
+  return true;
 }
 
 }  // namespace engine

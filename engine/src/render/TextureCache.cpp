@@ -4,6 +4,13 @@
 #include "engine/render/StandIn.h"
 
 namespace engine {
+namespace {
+
+std::size_t pixelBytes(const Texture& texture) {
+  return static_cast<std::size_t>(texture.width()) * static_cast<std::size_t>(texture.height()) * 4;
+}
+
+}  // namespace
 
 TextureCache::TextureCache(RenderDevice& device, const FileLocations& files) : device_(device), files_(files) {}
 
@@ -39,6 +46,28 @@ void TextureCache::decodeAhead(const std::vector<std::string>& files) {
   device_.decodeAhead(paths);
 }
 
+std::vector<std::string> TextureCache::names() const {
+  std::vector<std::string> out;
+  out.reserve(textures_.size());
+  for (const auto& [file, texture] : textures_) out.push_back(file);
+  return out;
+}
+
 void TextureCache::purge() { textures_.clear(); }
+
+void TextureCache::purgeUnused() {
+  std::erase_if(textures_, [this](const auto& entry) {
+    const Ptr<Texture>& texture = entry.second;
+    return texture != standIn_ && texture->refCount() == 1;
+  });
+}
+
+std::size_t TextureCache::bytes() const {
+  std::size_t total = 0;
+  for (const auto& [file, texture] : textures_) {
+    if (texture != standIn_) total += pixelBytes(*texture);
+  }
+  return total;
+}
 
 }  // namespace engine

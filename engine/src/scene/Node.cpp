@@ -267,6 +267,19 @@ void Node::visit(DrawContext& context, const Affine& parentWorld, uint8_t parent
   for (; i < children_.size(); ++i) children_[i]->visit(context, world, shown);
 }
 
+void Node::visitPicked(DrawContext& context, const Affine& parentWorld, uint8_t parentOpacity,
+                       const std::function<bool(const Node&)>& picked) {
+  if (!visible_) return;
+  if (picked(*this)) {
+    visit(context, parentWorld, parentOpacity);
+    return;
+  }
+  const Affine world = parentWorld * nodeToParentTransform();
+  const auto shown = static_cast<uint8_t>((static_cast<unsigned>(parentOpacity) * opacity_ + 127u) / 255u);
+  sortChildren();
+  for (const Ptr<Node>& child : children_) child->visitPicked(context, world, shown, picked);
+}
+
 void Node::draw(DrawContext&, const Affine&, uint8_t) {}
 
 void Node::forEachInDrawOrder(const std::function<void(Node&)>& fn, bool visibleOnly) {

@@ -6,8 +6,10 @@
 // One frame: the input of the frame (touches reach their listeners as the platform delivers
 // them, between steps), then step(), always in this order: the scene switch that input asked
 // for, clock +1 frame, finished picture saves, the sound output, actions, timers, frame
-// updaters (particle emitters), the scene switch those asked for, then the orphan pool.
-// Drawing is separate (render()).
+// updaters (particle emitters), the scene switch those asked for, then the orphan pool. The
+// first step to begin after a scene was released ends by giving back what only that scene used
+// (unheld textures and particle descriptions, kept sound effects, spare picture memory, freed
+// heap pages). Drawing is separate (render()).
 //
 // A scene switch asked for from any handler (a touch, an action's call-back, a timer) is
 // queued and applied once, at the next of those two points, outside every handler: the new
@@ -23,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +36,7 @@
 #include "engine/core/Services.h"
 #include "engine/files/FileLocations.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/FrameFromCapture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/FrameClock.h"
@@ -167,6 +171,7 @@ class Stage : public Services {
   // tools at a frame boundary, and for a program about to stop (a Stage going away finishes
   // its writes but calls no completion).
   void finishPendingSaves();
+  void showNextFrameFrom(FrameFromCapture frame) override;
 
   // Engine nodes that simulate every frame (particle emitters, engine::FrameUpdater).
   using FrameUpdater = engine::FrameUpdater;
@@ -184,6 +189,9 @@ class Stage : public Services {
   bool handlerRunning() const { return inHandlers_ || touch_.delivering(); }
   void applyPendingSwitch();
   void show(Scene* scene);
+  // What only the released screen used: unheld textures and particle descriptions, kept sound
+  // effects, the spare picture memory, and the freed heap pages back to the system.
+  void giveBackWhatTheScreenLeftUsed();
 
   StageOptions options_;
   std::unique_ptr<Window> window_;
@@ -207,6 +215,8 @@ class Stage : public Services {
   std::unique_ptr<AudioPlayer> audio_;
   std::unique_ptr<Settings> settings_;
   std::unique_ptr<PictureSaver> pictures_;
+  // The next frame, when a screen has just drawn itself into a capture (showNextFrameFrom).
+  std::optional<FrameFromCapture> frameFromCapture_;
   uint64_t sceneGeneration_ = 0;
   uint64_t deviceGeneration_ = 0;
   double frameInterval_ = FrameClock::kStep;
@@ -216,6 +226,7 @@ class Stage : public Services {
   bool switchHeld_ = false;
   bool updatingFrame_ = false;
   bool inHandlers_ = false;
+  bool screenLeft_ = false;  // a scene was released since the last step began
 };
 
 }  // namespace engine

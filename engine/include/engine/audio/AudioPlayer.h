@@ -25,6 +25,12 @@ namespace engine {
 // linked to something endless would otherwise be read until memory ran out.
 inline constexpr std::size_t kMaxSoundFileBytes = 16u * 1024u * 1024u;
 
+// The effects an output keeps decoded for replay: how many, and their decoded sample bytes.
+struct EffectCacheUse {
+  std::size_t entries = 0;
+  std::size_t bytes = 0;
+};
+
 enum class AudioRequestKind { MusicPlay, MusicPause, MusicResume, Effect, EffectsStop, EffectStop };
 
 // "music-play", "music-pause", "music-resume", "effect", "effects-stop", "effect-stop".
@@ -63,6 +69,11 @@ class AudioOutput {
   virtual void setMusicGain(double /*gain*/) {}
   // How long the effect at `path` sounds once played; 0 where that is not known (no device).
   virtual double effectSeconds(const std::string& /*path*/) const { return 0.0; }
+  // Notes the effects kept decoded now: those not played again before releaseKeptEffects()
+  // are given back then, at once if silent, else when they end (never cut short).
+  virtual void markKeptEffects() {}
+  virtual void releaseKeptEffects() {}
+  virtual EffectCacheUse keptEffects() const { return {}; }
 };
 
 // The mixer output when a device opens, else the silent one (with one log line). Opening can
@@ -112,6 +123,13 @@ class AudioPlayer {
 
   // Once a frame (the Stage calls it from step()).
   void update();
+
+  // A screen change (the Stage calls these): marked as the switch begins, released once the
+  // old screen is gone. What the old screen kept decoded goes (see AudioOutput); what the new
+  // one played meanwhile, in its set-up or after, stays.
+  void markKeptEffects() { output_->markKeptEffects(); }
+  void releaseKeptEffects() { output_->releaseKeptEffects(); }
+  EffectCacheUse keptEffects() const { return output_->keptEffects(); }
 
   // Application lifecycle (the Stage calls these).
   void enterBackground();

@@ -14,6 +14,7 @@ namespace engine {
 class ActionRunner;
 class AudioPlayer;
 class FileLocations;
+struct FrameFromCapture;
 class ParticleCache;
 class PictureSaver;
 class RenderDevice;
@@ -52,6 +53,8 @@ class Services {
   virtual Size windowSizeInPixels() const = 0;
   virtual const FileLocations& files() const = 0;
   virtual PictureSaver& pictureSaver() = 0;
+  // The next frame is drawn as `frame` says, while it still stands for it (FrameFromCapture.h).
+  virtual void showNextFrameFrom(FrameFromCapture frame) = 0;
   virtual void addFrameUpdater(FrameUpdater* updater) = 0;
   virtual void removeFrameUpdater(FrameUpdater* updater) = 0;
 

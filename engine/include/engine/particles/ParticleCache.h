@@ -41,7 +41,12 @@ class ParticleCache {
   explicit ParticleCache(Services& services) : services_(services) {}
   Ptr<ParticleDefinition> get(const std::string& file);
   void purge() { definitions_.clear(); }
+  // Drops the descriptions no emitter holds any more: those of a screen just released.
+  void purgeUnused();
   std::size_t size() const { return definitions_.size(); }
+  // The pixel memory of the descriptions' textures, four bytes a pixel (a texture shared with
+  // the texture cache is counted there too).
+  std::size_t bytes() const;
 
  private:
   Services& services_;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Services.h"
@@ -42,7 +43,10 @@ class CaptureTexture : public Ref {
   // The picture's pixels, rows top to bottom. False when the device has none (null device).
   bool readPixels(Image& out);
   // Saves into the writable folder under `name` without holding up the frame: the pixels are
-  // read now (draw, then save, within one handler), encoded and written by the Stage's worker.
+  // read on a later frame (once the one after the draw has been shown; headless, at the next
+  // step), then encoded and written by the Stage's worker. Until they are read the picture is
+  // kept as it is: a begin() first reads them, and the read holds the picture even once this
+  // capture (or its screen) is gone.
   // `done(ok, fullPath)` runs exactly once, on the main thread at the start of a later step
   // (never inside this call): ok only once the whole file is in place. When it runs is set by
   // StageOptions::saveDelivery; Stage::finishPendingSaves() runs it at once. The capture may
@@ -54,6 +58,13 @@ class CaptureTexture : public Ref {
   bool saveToFile(const std::string& name, const std::function<void(const std::string& fullPath)>& done);
   // The same with a full path (no call-back), for tools.
   bool saveToPath(const std::string& path, std::string& error);
+
+  // The next frame the Stage draws is this picture with `drawnOver` (what was left out of it,
+  // drawn as the scene would draw it, in draw order) over it, instead of `drawn`'s whole scene
+  // drawn again. Only while it still stands for that frame: the same scene, no more than one
+  // step later and the window's size; otherwise the frame is drawn as always. The caller
+  // vouches that what it drew and what it left out make that frame.
+  void showAsNextFrame(Node* drawn, const std::vector<Node*>& drawnOver);
 
   Texture* texture() const { return target_.get(); }
 
@@ -69,6 +80,8 @@ class CaptureTexture : public Ref {
   int height_;
   Ptr<Texture> target_;
   std::unique_ptr<DrawContext> context_;
+  // True from a save's request until its pixels are read (shared with the read).
+  std::shared_ptr<bool> unread_ = std::make_shared<bool>(false);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // the null backend only counts what it was asked, so logic tests need no device at all.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -64,6 +65,8 @@ class RenderDevice {
   // decode them ahead, off the frame. Replaces the previous list. loadTexture() gives the same
   // texture either way; the default does nothing.
   virtual void decodeAhead(const std::vector<std::string>& /*paths*/) {}
+  // The pixel memory held for the next screen: pictures decoded ahead and textures made from them.
+  virtual std::size_t decodedAheadBytes() const { return 0; }
   // A texture from straight-alpha RGBA pixels.
   virtual Ptr<Texture> createTexture(const Image& image, const std::string& name) = 0;
 
@@ -83,6 +86,10 @@ class RenderDevice {
   virtual Ptr<Texture> createRenderTarget(int width, int height) = 0;
   virtual bool setRenderTarget(Texture* target) = 0;
   virtual bool readTargetPixels(Texture* target, Image& out) = 0;
+  // Rows [firstRow, firstRow + rows) of `target` into the same rows of `out`, which is sized to
+  // the whole target first if it is not. A browser reads a whole window's picture in one long
+  // stall; a few rows a frame cost a little each. The default reads it all and keeps the rows.
+  virtual bool readTargetRows(Texture* target, int firstRow, int rows, Image& out);
 
   // The size drawing is laid out for, in pixels.
   virtual Size outputSize() const = 0;

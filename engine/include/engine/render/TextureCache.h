@@ -24,8 +24,15 @@ class TextureCache {
   void decodeAhead(const std::vector<std::string>& files);
   // Drops every cached texture; nodes still holding one keep it alive.
   void purge();
+  // Drops the textures nothing but the cache holds (no sprite, emitter or action): what a
+  // screen just released used alone. Files that gave the stand-in stay remembered.
+  void purgeUnused();
   std::size_t size() const { return textures_.size(); }
+  // The pixel memory of the cached textures, four bytes a pixel, the stand-in not counted.
+  std::size_t bytes() const;
   bool contains(const std::string& file) const { return textures_.contains(file); }
+  // The file names cached now, in no particular order.
+  std::vector<std::string> names() const;
   Ptr<Texture> standIn();
 
  private:

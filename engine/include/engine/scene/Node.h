@@ -139,6 +139,10 @@ class Node : public Ref {
 
   // --- drawing and inspection --------------------------------------------------------------
   void visit(DrawContext& context, const Affine& parentWorld, uint8_t parentOpacity);
+  // As visit(), drawing only the subtrees `picked` chooses (each whole, in draw order) and
+  // nothing else: what a picture of the rest left out.
+  void visitPicked(DrawContext& context, const Affine& parentWorld, uint8_t parentOpacity,
+                   const std::function<bool(const Node&)>& picked);
   virtual const char* className() const { return "Node"; }
   nlohmann::json dump() const;
   // Nodes call fn in draw order (back to front), skipping hidden subtrees when visibleOnly.
