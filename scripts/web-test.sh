@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The web page's tests: builds the page (scripts/web.sh --build), installs the pinned npm
 # packages of web/tests, and runs the browser tests in Debian's headless chromium against the
-# desktop player of a desktop build (its dumps and picture are what the page must give).
+# desktop player of a desktop build (its dumps and pictures are what the page must give).
 set -euo pipefail
 
 usage() {
@@ -33,6 +33,6 @@ player="$desktop/desktop/makeover"
 bash scripts/web.sh --build --assets "$desktop/assets"
 (cd web/tests && npm ci --no-audit --no-fund --loglevel=error)
 # One file after the other: two headless browsers at once would starve each other on two cores.
-for suite in page packages; do
+for suite in page viewport packages; do
   MAKEOVER_PLAYER="$PWD/$player" MAKEOVER_ASSETS="$PWD/$desktop/assets" node --test "web/tests/$suite.test.mjs"
 done

@@ -295,6 +295,7 @@ void Stage::render() {
 }
 
 void Stage::drawFrame() {
+  if (window_) window_->prepareFrame();
   RenderDevice& dev = device();
   const Size output = windowSizeInPixels();
   std::optional<FrameFromCapture> captured = std::exchange(frameFromCapture_, std::nullopt);

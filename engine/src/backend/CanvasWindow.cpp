@@ -3,6 +3,9 @@
 // and is scaled into whatever the drawable is, letterboxed; touches and clicks come back in
 // picture pixels through SDL's logical size.
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include "backend/SdlRenderDevice.h"
 #include "engine/app/Window.h"
@@ -10,6 +13,17 @@
 
 namespace engine {
 namespace {
+
+// The drawable's size as its owner last set it. On a web page SDL answers with the size it
+// gave the canvas itself (its window size), so a canvas the page resized is asked directly.
+void drawableSize(SDL_Window* window, int& w, int& h) {
+#ifdef __EMSCRIPTEN__
+  (void)window;
+  if (emscripten_get_canvas_element_size("#canvas", &w, &h) != EMSCRIPTEN_RESULT_SUCCESS) w = h = 0;
+#else
+  SDL_GL_GetDrawableSize(window, &w, &h);
+#endif
+}
 
 class CanvasWindow : public Window {
  public:
@@ -24,17 +38,17 @@ class CanvasWindow : public Window {
   }
   RenderDevice& device() override { return *device_; }
   Size sizeInPixels() const override { return device_->outputSize(); }
-  void present() override {
-    SDL_RenderPresent(device_->renderer());
-    followDrawableSize();
-  }
+  // Before any drawing: telling SDL the size resets the canvas, which would blank a frame
+  // already drawn.
+  void prepareFrame() override { followDrawableSize(); }
+  void present() override { SDL_RenderPresent(device_->renderer()); }
 
  private:
   // A drawable resized behind SDL's back is told to SDL, whose renderer then fits the picture
-  // to it from the next frame on.
+  // to it (viewport, scale, and the mapping of clicks back to picture pixels).
   void followDrawableSize() {
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
+    drawableSize(window_, w, h);
     if (w <= 0 || h <= 0 || (w == width_ && h == height_)) return;
     width_ = w;
     height_ = h;

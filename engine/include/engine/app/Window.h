@@ -28,6 +28,9 @@ class Window {
   virtual RenderDevice& device() = 0;
   // The size the picture is built for, in pixels (the drawable size on HiDPI screens).
   virtual Size sizeInPixels() const = 0;
+  // Called before each frame is drawn: a window whose drawable someone else sizes catches up
+  // with it here, so the frame is drawn for the new size.
+  virtual void prepareFrame() {}
   virtual void present() = 0;
   // View point (window pixels, top left) to picture pixels, through any letterbox bars.
   virtual Vec2 viewToPicture(Vec2 view) const { return view; }
