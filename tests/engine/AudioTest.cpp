@@ -18,41 +18,14 @@
 #include "engine/audio/AudioPlayer.h"
 #include "support/LogCapture.h"
 #include "support/StageFixture.h"
+#include "support/TestSounds.h"
 
 using namespace engine;
 using testing_support::LogCapture;
 using testing_support::writeBytes;
+using testing_support::writeWav;
 
 namespace {
-
-void put16(std::ofstream& out, uint32_t v) { out.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8)); }
-void put32(std::ofstream& out, uint32_t v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
-}
-
-// A mono 16-bit tone: long enough to be still sounding while a test looks.
-void writeWav(const std::filesystem::path& file, double seconds) {
-  const uint32_t rate = 22050;
-  const auto samples = static_cast<uint32_t>(seconds * rate);
-  std::ofstream out(file, std::ios::binary);
-  out << "RIFF";
-  put32(out, 36 + samples * 2);
-  out << "WAVEfmt ";
-  put32(out, 16);
-  put16(out, 1);
-  put16(out, 1);
-  put32(out, rate);
-  put32(out, rate * 2);
-  put16(out, 2);
-  put16(out, 16);
-  out << "data";
-  put32(out, samples * 2);
-  for (uint32_t i = 0; i < samples; ++i) {
-    const double v = std::sin(2 * std::numbers::pi * 440.0 * i / rate) * 8000;
-    put16(out, static_cast<uint32_t>(static_cast<int16_t>(v)) & 0xFFFF);
-  }
-}
 
 class AudioTest : public testing_support::StageTest {
  protected:

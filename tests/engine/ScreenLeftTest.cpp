@@ -16,36 +16,12 @@
 #include "engine/render/PictureSaver.h"
 #include "engine/scene/Sprite.h"
 #include "support/StageFixture.h"
+#include "support/TestSounds.h"
 
 using namespace engine;
+using testing_support::writeWav;
 
 namespace {
-
-void put16(std::ofstream& out, uint32_t v) { out.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8)); }
-void put32(std::ofstream& out, uint32_t v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
-}
-
-// Mono 16-bit silence: the mixer keeps it decoded at its own rate, so bytes follow seconds.
-void writeWav(const std::filesystem::path& file, double seconds) {
-  const uint32_t rate = 22050;
-  const auto samples = static_cast<uint32_t>(seconds * rate);
-  std::ofstream out(file, std::ios::binary);
-  out << "RIFF";
-  put32(out, 36 + samples * 2);
-  out << "WAVEfmt ";
-  put32(out, 16);
-  put16(out, 1);
-  put16(out, 1);
-  put32(out, rate);
-  put32(out, rate * 2);
-  put16(out, 2);
-  put16(out, 16);
-  out << "data";
-  put32(out, samples * 2);
-  for (uint32_t i = 0; i < samples; ++i) put16(out, 0);
-}
 
 struct CacheContents {
   std::size_t textures = 0;

@@ -2,6 +2,8 @@
 // offers it), Debian's chromium started headless, and a few ways to look at the game.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -11,6 +13,19 @@ export const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '
 export const pageDir = process.env.MAKEOVER_PAGE_DIR || path.join(repo, 'build/web/page');
 export const kGameWidth = 640;
 export const kGameHeight = 1136;
+
+// The desktop player's own headless run of a script (its text), seed 1, in a fresh folder
+// named after `prefix`: the folder, where its dumps and shots land and data/ holds its picture.
+// MAKEOVER_PLAYER and MAKEOVER_ASSETS name the player and its game files (scripts/web-test.sh).
+export function playOnDesktop(scriptText, prefix) {
+  const player = process.env.MAKEOVER_PLAYER || path.join(repo, 'build/release/desktop/makeover');
+  const assets = process.env.MAKEOVER_ASSETS || path.join(repo, 'build/release/assets');
+  const folder = mkdtempSync(path.join(tmpdir(), prefix));
+  writeFileSync(path.join(folder, 'play.script'), scriptText);
+  execFileSync(player, ['--headless', '--assets', assets, '--data-dir', path.join(folder, 'data'), '--script', 'play.script', '--seed', '1'],
+    { cwd: folder, stdio: 'pipe', env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
+  return folder;
+}
 
 const kTypes = {
   '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css',

@@ -9,12 +9,10 @@
 // MAKEOVER_ASSETS; scripts/web-test.sh sets both).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, rmSync } from 'node:fs';
 import path from 'node:path';
 import {
-  repo, pageDir, startServer, launchBrowser, openPage, waitForGameFrames, gameState, touchTap, mouseClick,
+  repo, pageDir, startServer, launchBrowser, openPage, waitForGameFrames, gameState, touchTap, mouseClick, playOnDesktop,
 } from './harness.mjs';
 
 const kScript = path.join(repo, 'tests/data/scripts/whole-game.script');
@@ -26,11 +24,7 @@ let browser, server, origin, desktop;
 
 // The desktop player's own run of the script: its dumps and the game's snapshot.
 function runDesktopPlayer() {
-  const player = process.env.MAKEOVER_PLAYER || path.join(repo, 'build/release/desktop/makeover');
-  const assets = process.env.MAKEOVER_ASSETS || path.join(repo, 'build/release/assets');
-  const folder = mkdtempSync(path.join(tmpdir(), 'makeover-desktop-'));
-  execFileSync(player, ['--headless', '--assets', assets, '--data-dir', path.join(folder, 'data'), '--script', kScript, '--seed', '1'],
-    { cwd: folder, stdio: 'pipe', env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
+  const folder = playOnDesktop(readFileSync(kScript, 'utf8'), 'makeover-desktop-');
   return {
     folder,
     dumps: {

@@ -8,12 +8,10 @@
 // MAKEOVER_ASSETS; scripts/web-test.sh sets both), whose splash is the picture to see.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { rmSync } from 'node:fs';
 import path from 'node:path';
 import {
-  repo, kGameWidth, kGameHeight, startServer, launchBrowser, openPage, waitForGameFrames, gameState, touchTap,
+  repo, kGameWidth, kGameHeight, startServer, launchBrowser, openPage, waitForGameFrames, gameState, touchTap, playOnDesktop,
 } from './harness.mjs';
 
 const kPlay = [491, 396];   // the title menu's play button, in script coordinates
@@ -32,13 +30,7 @@ let browser, server, origin, refFolder;
 
 // The desktop player's splash: the picture the page must show whole.
 function desktopSplash() {
-  const player = process.env.MAKEOVER_PLAYER || path.join(repo, 'build/release/desktop/makeover');
-  const assets = process.env.MAKEOVER_ASSETS || path.join(repo, 'build/release/assets');
-  const folder = mkdtempSync(path.join(tmpdir(), 'makeover-splash-'));
-  writeFileSync(path.join(folder, 'splash.script'), 'wait 0.75\nshot splash.png\n');
-  execFileSync(player, ['--headless', '--assets', assets, '--data-dir', path.join(folder, 'data'), '--script', 'splash.script', '--seed', '1'],
-    { cwd: folder, stdio: 'pipe', env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
-  return folder;
+  return playOnDesktop('wait 0.75\nshot splash.png\n', 'makeover-splash-');
 }
 
 before(async () => {
