@@ -1,9 +1,9 @@
 // The page's game files in packages, one per screen a player meets: every file is in exactly
 // one; the first picture needs only the program and the splash's; the splash and the title
-// menu open nothing of a later package; a player who reaches a screen before its files waits
+// menu open nothing of a later package beyond the two screens after them, read ahead; a player who reaches a screen before its files waits
 // on the screen being left, under a loading bar, and then plays it with nothing missing.
-// (That every screen of the whole game opens only files of its package or an earlier one is
-// checked on the whole-game run of page.test.mjs.)
+// (That every screen of the whole game opens only files of its package, an earlier one or the
+// two after it, read ahead, is checked on the whole-game run of page.test.mjs.)
 //
 // Needs the built page (scripts/web.sh --build) and its game files (MAKEOVER_ASSETS).
 import { test, before, after } from 'node:test';
@@ -30,10 +30,13 @@ after(async () => {
 });
 const server = async () => (plain ||= await startServer());
 
-// The files opened so far that a later package than their screen's holds.
+// The files opened so far that a later package than their screen's holds, beyond the two after
+// it, whose pictures the game reads ahead as far as the page fetches ahead (one not fetched yet
+// is left quietly and read on arrival: problemLines() would show a file a screen missed).
+const kReadAhead = 2;
 async function openedTooEarly(page) {
   const opened = await page.evaluate(() => window.makeover.opened);
-  return opened.filter((o) => !(packageOf.get(o.file) <= screenPackage(o.screen)))
+  return opened.filter((o) => !(packageOf.get(o.file) <= screenPackage(o.screen) + kReadAhead))
     .map((o) => `${o.screen} opened ${o.file} (${listed[packageOf.get(o.file)]?.name ?? 'in no package'})`);
 }
 

@@ -19,6 +19,7 @@ const kScript = path.join(repo, 'tests/data/scripts/whole-game.script');
 const kPlay = [491, 396];  // the title menu's play button, in script coordinates
 const kMenuFrame = 300;    // the title menu is up and takes touches
 const kPositionTolerance = 0.01;
+const kReadAhead = 2;      // screens: the page fetches, and the game reads, this far ahead
 
 let browser, server, origin, desktop;
 
@@ -184,8 +185,10 @@ test('script mode plays the whole game as the desktop player does, and its pictu
   const packageOf = new Map(packages.flatMap((p, i) => p.files.map((f) => [f, i])));
   const screenPackage = (screen) => packages.findIndex((p) => p.screens.includes(screen));
   assert.deepEqual(new Set(result.opened.map((o) => o.screen)), new Set(['LoadingScreen', 'MainMenu', 'Spa', 'MakeUp', 'DressUP']));
-  assert.deepEqual(result.opened.filter((o) => !(packageOf.get(o.file) <= screenPackage(o.screen))), [],
-    'every screen opens only files of its package or an earlier one');
+  // The frames before a screen read the next screens' pictures ahead, as far as the page fetches
+  // ahead. On a player's page one not there yet is left quietly and read on arrival.
+  assert.deepEqual(result.opened.filter((o) => !(packageOf.get(o.file) <= screenPackage(o.screen) + kReadAhead)), [],
+    'every screen opens only files of its package, an earlier one or, reading ahead, the two after it');
   for (const [name, wanted] of Object.entries(desktop.dumps)) {
     assert.ok(result.dumps[name], `the page offers ${name}`);
     assert.deepEqual(differences(wanted, JSON.parse(result.dumps[name])), [], name);
